@@ -48,7 +48,7 @@ const ObjectRow kShots[] = {
        ShotLeftFastFrame();
        EXPECT_TRUE(Alive(209)) << "bursts";
      }},
-    {"monster_shot_flies_2_pixels_left_to_its_end_column",
+    {"monster_shot_flies_2_pixels_left_to_its_end_column_on_test_arguments",
      [] {
        PutSprite(5048, 1000, 700);
        S(kGunnerA + 1) = 11;
@@ -61,7 +61,7 @@ const ObjectRow kShots[] = {
        EXPECT_LT(Xof(235), 8 * 100 + 148);
        EXPECT_GE(Xof(235), 8 * 100 + 148 - 2);
      }},
-    {"right_shot_flies_4_pixels_a_frame_and_bursts_off_screen",
+    {"right_shot_flies_4_pixels_a_frame_and_bursts_off_screen_on_test_arguments",
      [] {
        PutSprite(5219, 1600, 700);
        S((kGunnerWalkerTimer + 1)) = 11;
@@ -137,7 +137,7 @@ TEST_F(Level2, CannonShotRises17FramesAndFiresAgain) {
   EXPECT_EQ(S(kShot), -8);
 }
 
-TEST_F(Level2, MonsterShotHittingTheHeroRearmsThirteenFramesLater) {
+TEST_F(Level2, MonsterShotHittingTheHeroRearmsThirteenFramesLaterWithTestArguments) {
   constexpr Slot kShot = kGunnerA + 1;
   Sprite(5048, 1500, 700);
   S(kShot) = 11;

@@ -39,7 +39,7 @@ struct Emitter {
 };
 
 const ObjectRow kFire[] = {
-    {"emitters_throw_their_first_ball_its_way_and_it_hurts",
+    {"emitters_throw_their_first_ball_its_way_and_it_hurts_on_test_arguments",
      [] {
        const Emitter emitters[] = {
            {"up", UpFrame, 8 * 165 + 146, 16 * 14 - 16, 0, -2, 100},
@@ -95,7 +95,7 @@ const ObjectRow kFire[] = {
        EdgeYAbsPos -= Level2TableByte(124, 2);  // where it flies next
        EXPECT_EQ(EnergyLost(ArcFrame), 30);
      }},
-    {"waves_pause_65_frames_after_the_first_burst_then_shortly",
+    {"waves_pause_65_frames_after_the_first_burst_then_shortly_on_test_arguments",
      [] {
        EdgeXAbsPos = 1350;
        HeroFarBelow();

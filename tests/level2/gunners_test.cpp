@@ -54,7 +54,7 @@ const ObjectRow kGunners[] = {
        const int turned_at = Yof(5225);
        EXPECT_EQ(YTrack(5225, 2, frame), (Ints{turned_at + 2, turned_at + 4})) << "and down again";
      }},
-    {"mol_gunner_follows_the_hero_a_line_a_frame",
+    {"mol_gunner_follows_the_hero_a_line_a_frame_on_test_arguments",
      [] {
        auto frame = [] { GunnerMoL(5217, 150, 50, kGunnerWalkerTimer, 608, 928, kGunner5217Frame); };
        EdgeYAbsPos = 800;
@@ -70,7 +70,7 @@ const ObjectRow kGunners[] = {
        Run(11, frame);
        EXPECT_EQ(S((kGunnerWalkerTimer + 1)), 11) << "level with the hero it arms its shot";
      }},
-    {"mol_patrol_goes_down_2_lines_and_fires_at_its_line",
+    {"mol_patrol_goes_down_2_lines_and_fires_at_its_line_on_test_arguments",
      [] {
        auto frame = [] {
          GunnerMoLPatrol(5231, 150, 30, kGunner5231Hits, 672, 976, kGunner5231Frame, kGunner5231Direction);
@@ -105,7 +105,7 @@ const ObjectRow kGunners[] = {
        Run(5, frame);
        EXPECT_LE(Yof(5086), 251);
      }},
-    {"shot_down_gunners_fall_and_end_their_way",
+    {"shot_down_gunners_fall_and_end_their_way_on_test_arguments",
      [] {
        auto mol = [] { GunnerMoL(5217, 150, 50, kGunnerWalkerTimer, 608, 928, kGunner5217Frame); };
        HeroFarBelow();
@@ -127,7 +127,7 @@ const ObjectRow kGunners[] = {
        RunUntil([] { return S(kHeliGunnerHits) == 999; }, 100, heli);
        ExpectNoneAlive({5086, 5087, 5088, 219});
      }},
-    {"a_falling_wreck_takes_all_three_parts_down",
+    {"a_falling_wreck_takes_all_three_parts_down_on_test_arguments",
      [] {
        // Each falling wreck: every part steps down each frame, and shows
        // the picture it falls with.

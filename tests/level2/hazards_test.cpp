@@ -123,7 +123,7 @@ const ObjectRow kHazards[] = {
        UpperZonesFrame();
        EXPECT_FALSE(Alive(5101)) << "gone off its zone";
      }},
-    {"spikes_slide_a_line_a_frame_and_hurt",
+    {"spikes_slide_a_line_a_frame_and_hurt_on_test_arguments",
      [] {
        EdgeXAbsPos = 500;
        EdgeYAbsPos = 2000;
@@ -189,7 +189,7 @@ TEST_F(Level2, FallingRockFalls28FramesThenCrumbles) {
   EXPECT_EQ(SpriteY[FindSprite(5075)] - y0, 140);
 }
 
-TEST_F(Level2, AStoneCreatedOnTheHeroBurstsAtOnce) {
+TEST_F(Level2, AStoneCreatedOnTheHeroBurstsAtOnceWithTestArguments) {
   constexpr Slot kStone = kRisingStones;
   EdgeXAbsPos = 8 * 147 + 152 - kTouchDx;
   EdgeYAbsPos = 16 * 15 - 20 - kTouchDy;
@@ -200,7 +200,7 @@ TEST_F(Level2, AStoneCreatedOnTheHeroBurstsAtOnce) {
   EXPECT_EQ(Energy, 5000);
 }
 
-TEST_F(Level2, FloorSpikeTiming) {
+TEST_F(Level2, FloorSpikeTimingWithTestArguments) {
   constexpr Slot kSpike = kFirstSpikes;
   EdgeXAbsPos = 500;
   EdgeYAbsPos = 2000;
@@ -219,7 +219,7 @@ TEST_F(Level2, FloorSpikeTiming) {
   EXPECT_EQ(*std::max_element(heights.begin(), heights.end()), 13);
 }
 
-TEST_F(Level2, LeavingASpikeRectangleThroughABandResetsIt) {
+TEST_F(Level2, LeavingASpikeRectangleThroughABandResetsItWithTestArguments) {
   constexpr Slot kSpike = kFirstSpikes;
   EdgeXAbsPos = 500;
   EdgeYAbsPos = 2000;

@@ -399,7 +399,7 @@ TEST_F(Level2, CarrierPlatformTravelsRestsAndReturns) {
   EXPECT_EQ(SpriteX[i] * 4 + SpriteFineX[i], start);
 }
 
-TEST_F(Level2, PistonFrames) {
+TEST_F(Level2, PistonFramesWithTestArguments) {
   std::vector<int> tiles;
   for (int frame = 1; frame <= 44; ++frame) {
     PistonBlocks(50, 20, kBallState, 30);

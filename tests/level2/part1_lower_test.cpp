@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/enemy_bar.h"
-#include "level2_fixture.h"
 #include "levels_common/object_watch.h"
 #include "part1_fixture.h"
 #include "platform/controls.h"
@@ -22,7 +21,7 @@ using objecttest::Yof;
 
 // The spot 1246 < X < 1274, 117 < Y < 133 of the crate's zone burns 100
 // energy a frame; a step onto its edge costs nothing.
-TEST_F(Level2, TheBurningSpotBesideTheCratesLiftCosts100AFrame) {
+TEST_F(Part1, TheBurningSpotBesideTheCratesLiftCosts100AFrame) {
   const struct {
     int x, y;
     bool inside;
@@ -41,7 +40,7 @@ TEST_F(Level2, TheBurningSpotBesideTheCratesLiftCosts100AFrame) {
 
 // On ground in the shaft the hero is walked left or right by the band of the
 // view's Y; between the bands, off the ground or beyond X 250 he is left alone.
-TEST_F(Level2, TheShaftWalksTheHeroByBand) {
+TEST_F(Part1, TheShaftWalksTheHeroByBand) {
   struct Case {
     int x, y, ground;
     int want_walk, want_facing;  // NoForcedWalk after the frame; facing when walked
@@ -69,7 +68,7 @@ TEST_F(Level2, TheShaftWalksTheHeroByBand) {
 
 // A forced walk in the shaft also takes the view two lines down a frame;
 // between the bands the view stays.
-TEST_F(Level2, TheShaftsForcedWalkTakesTheViewTwoLinesDown) {
+TEST_F(Part1, TheShaftsForcedWalkTakesTheViewTwoLinesDown) {
   struct Case {
     int y, lines;
   } cases[] = {{850, 2}, {750, 2}, {1000, 2}, {1300, 2}, {795, 0}};
@@ -87,7 +86,7 @@ TEST_F(Level2, TheShaftsForcedWalkTakesTheViewTwoLinesDown) {
 // over (camera mode 12), the route scrolls right and the 19 switchable
 // colours are solid for that frame; from then on they are open. While the
 // hero runs ahead of the view before the start, the stick is centred.
-TEST_F(Level2, TheRouteStartsAtItsGateAndThenOpensTheSwitchableColours) {
+TEST_F(Part1, TheRouteStartsAtItsGateAndThenOpensTheSwitchableColours) {
   struct Case {
     int x, started, lead;
     int want_camera, want_started;
@@ -120,7 +119,7 @@ TEST_F(Level2, TheRouteStartsAtItsGateAndThenOpensTheSwitchableColours) {
 
 // Every 11 counted hits break one row of the wall, after its three
 // explosions; five rows in all, then nothing more breaks.
-TEST_F(Level2, TheBreakableWallBreaksOneRowAfterElevenHits) {
+TEST_F(Part1, TheBreakableWallBreaksOneRowAfterElevenHits) {
   HeroAt(1000, 1500);
   S(kWallHitX) = 700;
   S(kWallHitY) = 1560;
@@ -146,7 +145,7 @@ TEST_F(Level2, TheBreakableWallBreaksOneRowAfterElevenHits) {
 
 // Each broken row opens with its own two blocks, after three explosions at
 // the last hit's place (+0, +6 and +4 units across, 8 frames apart).
-TEST_F(Level2, TheBreakableWallOpensEachRowWithItsOwnBlocks) {
+TEST_F(Part1, TheBreakableWallOpensEachRowWithItsOwnBlocks) {
   HeroAt(1000, 1500);
   S(kWallHitX) = 700;
   S(kWallHitY) = 1560;
@@ -181,7 +180,7 @@ TEST_F(Level2, TheBreakableWallOpensEachRowWithItsOwnBlocks) {
 // its extra (kind 21) where it was, 8 units right and 2 lines below its body;
 // the extra hops and comes to rest on the floor line 1628, the only extra
 // in the level.
-TEST_F(Level2, TheSineWavesLastFlyerLeavesItsExtraWhichRestsOnItsFloor) {
+TEST_F(Part1, TheSineWavesLastFlyerLeavesItsExtraWhichRestsOnItsFloor) {
   const auto frame = [] {
     HeroAt(1300, 1350);  // the sine wave's zone, clear of the others
     Level2Part1LowerZones();
@@ -214,7 +213,7 @@ TEST_F(Level2, TheSineWavesLastFlyerLeavesItsExtraWhichRestsOnItsFloor) {
 // Each pushes its 2x4 blocks out of the wall over 15 frames, holds them until
 // its own hold frame, pulls them back and is fully in 14 frames later, then
 // starts again.
-TEST_F(Level2, TheFourPistonsOfTheLowerLevelRunInTheirZoneEachWithItsHold) {
+TEST_F(Part1, TheFourPistonsOfTheLowerLevelRunInTheirZoneEachWithItsHold) {
   struct Piston {
     int column, row, hold;
   } const pistons[] = {{248, 100, 30}, {255, 99, 32}, {262, 100, 38}, {271, 101, 36}};
@@ -266,7 +265,7 @@ TEST_F(Level2, TheFourPistonsOfTheLowerLevelRunInTheirZoneEachWithItsHold) {
 // Once the ledge's walker has broken, each of its splinters 5312..5316 shot
 // leaves its extra (kinds 4, 5, 58, 1, 8) once, where it was; the ledge's
 // zone then makes the extra hop and come to rest on the floor line 1372.
-TEST_F(Level2, TheLedgeSplintersLeaveTheirExtrasOnceWhichHopToTheFloor) {
+TEST_F(Part1, TheLedgeSplintersLeaveTheirExtrasOnceWhichHopToTheFloor) {
   const int kinds[5] = {4, 5, 58, 1, 8};
   for (int n = 0; n < 5; ++n) {
     const int key = 5312 + n;
@@ -297,7 +296,7 @@ TEST_F(Level2, TheLedgeSplintersLeaveTheirExtrasOnceWhichHopToTheFloor) {
 // The end monster's enemy bar is shown once the view reaches the monster,
 // unless the monster has been beaten; once the bar is taken away (the
 // monster shot down) it does not come back.
-TEST_F(Level2, TheEndMonstersBarIsShownOnceAndNotAgainAfterItsFall) {
+TEST_F(Part1, TheEndMonstersBarIsShownOnceAndNotAgainAfterItsFall) {
   constexpr int kHidden = -9999;  // the enemy energy while no bar is shown
   const auto frame = [] {
     HeroAt(950, 2000);
@@ -322,7 +321,7 @@ TEST_F(Level2, TheEndMonstersBarIsShownOnceAndNotAgainAfterItsFall) {
 // 1664) rising, 5506 at (1866, 1536) falling) while the view is between y
 // 1299 and 1701 and inside each emitter's own reach: 1605 < X < 1795 for the
 // rising one, 1645 < X < 1855 for the falling one.
-TEST_F(Level2, TheShaftsFireEmittersStartInTheirReach) {
+TEST_F(Part1, TheShaftsFireEmittersStartInTheirReach) {
   const struct {
     int x, y;
     bool up, down;
@@ -351,7 +350,7 @@ TEST_F(Level2, TheShaftsFireEmittersStartInTheirReach) {
 // The fireball pair of the shaft's foot (5500 at (1708, 1532), 5501 at
 // (1708, 1660)) starts on the second frame in 1499 < X < 1801, 1299 < Y <
 // 1701, and not outside.
-TEST_F(Level2, TheFireballPairStartsInItsZone) {
+TEST_F(Part1, TheFireballPairStartsInItsZone) {
   const struct {
     int x, y;
     bool made;
@@ -378,7 +377,7 @@ TEST_F(Level2, TheFireballPairStartsInItsZone) {
 // Coming down into the lower level clears what the upper levels left: the
 // extras of kinds 4, 0, 5, 1, 8 and 12 go at the first frame there, the
 // groups 5139..5142 and 5130..5134 at the third.
-TEST_F(Level2, EnteringTheLowerLevelClearsTheUpperLevelsExtrasAndGroups) {
+TEST_F(Part1, EnteringTheLowerLevelClearsTheUpperLevelsExtrasAndGroups) {
   const auto frame = [] {
     HeroAt(300, 1450);
     Level2Part1LowerZones();

@@ -12,7 +12,7 @@ using FlyerRoutine = void (*)(int, Slot, Slot, int, int);
 
 // Never hit, each flyer of a leg path goes its legs, pauses one frame at the
 // path's length and then flies left until its lowest part leaves the screen.
-TEST_F(Level2, PathFlyersFlyTheirLegsAndLeaveOnTheLeft) {
+TEST_F(Part1, PathFlyersFlyTheirLegsAndLeaveOnTheLeft) {
   constexpr Slot kHits = kWaveLowHits1, kState = kWaveLowHits1 + 1;  // the flyer's slots
   struct Leg {
     int frames, dx, dy;  // pixels and lines over the whole leg
@@ -58,7 +58,7 @@ TEST_F(Level2, PathFlyersFlyTheirLegsAndLeaveOnTheLeft) {
   }
 }
 
-TEST_F(Level2, ThreeHitsBringAFlyerDown) {
+TEST_F(Part1, ThreeHitsBringAFlyerDown) {
   constexpr Slot kHits = kWaveSineHits1, kState = kWaveSineHits1 + 1;  // the flyer's slots
   for (FlyerRoutine fly : {FixedPathFlyer, FixedPathFlyerUp, SineFlyer}) {
     ResetSpriteTable();
@@ -80,7 +80,7 @@ TEST_F(Level2, ThreeHitsBringAFlyerDown) {
 }
 
 // The bobbing flyer follows its table and explodes unhit at x 1186.
-TEST_F(Level2, SineFlyerBobsAndEndsAtItsLeftLimit) {
+TEST_F(Part1, SineFlyerBobsAndEndsAtItsLeftLimit) {
   constexpr Slot kHits = kWaveSineHits5, kState = kWaveSineHits5 + 1;  // the flyer's slots
   HeroAt(0, 1000);
   SineFlyer(5347, kHits, kState, 237, 238);

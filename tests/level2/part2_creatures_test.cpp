@@ -3,7 +3,6 @@
 // hazards, with the cases that show their timing and their ends.
 #include <vector>
 
-#include "level2_fixture.h"
 #include "levels_common/object_watch.h"
 #include "part2_fixture.h"
 
@@ -12,7 +11,7 @@ namespace {
 
 using namespace objecttest;
 
-TEST_F(Level2, ASputteringHazardShowsInBursts) {
+TEST_F(Part2, ASputteringHazardShowsInBurstsWithTestArguments) {
   constexpr Slot kCycle = kFlickerHazardFirst;
   HeroAt(0, 0);
   std::vector<int> shown;
@@ -29,7 +28,7 @@ TEST_F(Level2, ASputteringHazardShowsInBursts) {
   EXPECT_EQ(S(kCycle), 0);  // the cycle starts again
 }
 
-TEST_F(Level2, ASteadyHazardShows43FramesAndHides40) {
+TEST_F(Part2, ASteadyHazardShows43FramesAndHides40WithTestArguments) {
   constexpr Slot kCycle = kFlickerHazardFirst;
   HeroAt(0, 0);
   int shown = 0, hidden = 0;
@@ -44,7 +43,7 @@ TEST_F(Level2, ASteadyHazardShows43FramesAndHides40) {
 }
 
 // Each sprite of a hazard pair costs 30 on its own.
-TEST_F(Level2, EitherSpriteOfAHazardHurts) {
+TEST_F(Part2, EitherSpriteOfAHazardHurtsWithTestArguments) {
   constexpr Slot kCycle = kFlickerHazardFirst;
   for (int y : {700, 800}) {
     ResetSpriteTable();
@@ -56,7 +55,7 @@ TEST_F(Level2, EitherSpriteOfAHazardHurts) {
   }
 }
 
-TEST_F(Level2, SineWalkersEndShotDownOrAtTheirLimit) {
+TEST_F(Part2, SineWalkersEndShotDownOrAtTheirLimit) {
   struct Case {
     int x, hits, want;
   } cases[] = {{2315, 3, -2}, {2314, 3, -1}, {2314, 0, 0}, {2313, 0, -1}};
@@ -82,7 +81,7 @@ TEST_F(Level2, SineWalkersEndShotDownOrAtTheirLimit) {
 
 // The extra springs from the shot-down walker, rises, falls to the floor,
 // bounces once and rests there; a walker that walked off gives none.
-TEST_F(Level2, TheWalkersExtraSpringsBouncesAndRests) {
+TEST_F(Part2, TheWalkersExtraSpringsBouncesAndRests) {
   HeroAt(0, 0);
   Sprite(5293, 2450, 820, 32, 32);
   S(kWalkerEHits) = 3;
@@ -119,7 +118,7 @@ TEST_F(Level2, TheWalkersExtraSpringsBouncesAndRests) {
   EXPECT_EQ(S(kWalkerExtraDrop), -1);
 }
 
-TEST_F(Level2, TheCircuitWalkerBreaksIntoPacingFragments) {
+TEST_F(Part2, TheCircuitWalkerBreaksIntoPacingFragments) {
   HeroAt(0, 0);
   const int bursts[5] = {201, 202, 203, 204, 205};
   const int fragments[4] = {5354, 5355, 5356, 5357};
@@ -157,7 +156,7 @@ TEST_F(Level2, TheCircuitWalkerBreaksIntoPacingFragments) {
   EXPECT_GE(FindSprite(206), 0);
 }
 
-TEST_F(Level2, PartTwoTilesChangeEveryTenFrames) {
+TEST_F(Part2, PartTwoTilesChangeEveryTenFrames) {
   S(kTargetCounter) = 39;
   std::vector<std::pair<int, int>> changed;
   for (int n = 0; n < 40; ++n) {
@@ -171,7 +170,7 @@ TEST_F(Level2, PartTwoTilesChangeEveryTenFrames) {
   EXPECT_EQ(changed[5], std::make_pair(10, 10));
 }
 
-TEST_F(Level2, UncalledPatrolsKeepToTheirRectangles) {
+TEST_F(Part2, UncalledPatrolsKeepToTheirRectangles) {
   Sprite(5066, 2666, 780);
   int x_min = 9999, x_max = 0, y_min = 9999, y_max = 0;
   for (int n = 0; n < 1000; ++n) {
@@ -198,7 +197,7 @@ TEST_F(Level2, UncalledPatrolsKeepToTheirRectangles) {
 // Each of part 2's five animated places (columns 160, 167, 173, 181 and 200
 // of row 20) shows the blocks 93, 92, 94 and 92 of sheet 5 in turn, each for
 // ten frames, the places one frame apart.
-TEST_F(Level2, PartTwoTilesShowTheirFourBlocksInTurn) {
+TEST_F(Part2, PartTwoTilesShowTheirFourBlocksInTurn) {
   const int columns[5] = {160, 167, 173, 181, 200};
   using Change = std::pair<int, std::pair<int, int>>;  // counter, (sheet, tile)
   std::vector<Change> seen[5];
@@ -222,7 +221,7 @@ TEST_F(Level2, PartTwoTilesShowTheirFourBlocksInTurn) {
 // A flickering hazard's two flames stand still at their place (x 2378, y 815
 // and 838) while it burns: 43 frames of its count of 44, then it is out for
 // the rest of its cycle of 84 frames, and burns again.
-TEST_F(Level2, AFlickeringHazardsFlamesStandStillWhileItBurns) {
+TEST_F(Part2, AFlickeringHazardsFlamesStandStillWhileItBurns) {
   const auto frame = [] {
     Level2FlickerHazard(5598, 5599, 2378, 815, 838, 40, 44, kFlickerHazardFirst);
     objecttest::Reap();

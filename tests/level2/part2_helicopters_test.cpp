@@ -3,7 +3,6 @@
 // and what each pair costs the hero.
 #include <vector>
 
-#include "level2_fixture.h"
 #include "part2_fixture.h"
 
 namespace level2test {
@@ -13,7 +12,7 @@ void Heli(int key, int x, int y) {
   for (int k = 0; k < 3; ++k) CreateSprite(ImageSlots[81], nullptr, key + k, 32, 32, x + 16 * k, y, 1);
 }
 
-TEST_F(Level2, AVolleyIsThreeShotsAndWaitsForTheLastToLeave) {
+TEST_F(Part2, AVolleyIsThreeShotsAndWaitsForTheLastToLeave) {
   HeroAt(0, 0);
   EdgeXAbsPos = 1000;
   Heli(5511, 1200, 280);
@@ -40,7 +39,7 @@ TEST_F(Level2, AVolleyIsThreeShotsAndWaitsForTheLastToLeave) {
   EXPECT_LT(FindSprite(5523), 0);
 }
 
-TEST_F(Level2, AShotDownHelicopterFallsToItsLineAndExplodes) {
+TEST_F(Part2, AShotDownHelicopterFallsToItsLineAndExplodes) {
   HeroAt(0, 0);
   Heli(5511, 1100, 300);
   S(kHeliAHits) = 20;
@@ -57,7 +56,7 @@ TEST_F(Level2, AShotDownHelicopterFallsToItsLineAndExplodes) {
   EXPECT_GE(SpriteRemoval[FindSprite(5511)], 0);
 }
 
-TEST_F(Level2, TheFirstPairCannotPass1134) {
+TEST_F(Part2, TheFirstPairCannotPass1134) {
   V(kPickHeliMode) = 1;
   Heli(5511, 1130, 280);
   SpriteFineX[FindSprite(5511)] = 1;
@@ -77,7 +76,7 @@ TEST_F(Level2, TheFirstPairCannotPass1134) {
   EXPECT_EQ(S(kHeliPathFrame), 1200);
 }
 
-TEST_F(Level2, TrioMovesOnlyWhole) {
+TEST_F(Part2, TrioMovesOnlyWhole) {
   Heli(5511, 100, 50);
   MoveSpriteTrio(5511, -3, 2);
   const int i = FindSprite(5511);
@@ -89,7 +88,7 @@ TEST_F(Level2, TrioMovesOnlyWhole) {
   EXPECT_EQ(SpriteY[FindSprite(5511)], 52);
 }
 
-TEST_F(Level2, TheSecondPairHoversCrossing) {
+TEST_F(Part2, TheSecondPairHoversCrossing) {
   HeroAt(2900, 700);
   SpriteViewLive = 0;
   Level2CreateSecondHelis();
@@ -111,7 +110,7 @@ TEST_F(Level2, TheSecondPairHoversCrossing) {
   EXPECT_GE(d_high, 859);
 }
 
-TEST_F(Level2, AnExtraPopsOutJumpsAndRestsOnTheFloor) {
+TEST_F(Part2, AnExtraPopsOutJumpsAndRestsOnTheFloor) {
   constexpr Slot kPop = kPopOutSecondFirst, kEarlyPop = kPopOutSecondFirst + 1;
   HeroAt(0, 0);
   Heli(5610, 2900, 780);
