@@ -327,5 +327,57 @@ TEST_F(Part1Zones, TheLastTwoLiftsStandStillOnceAtPhase100) {
   }
 }
 
+// The middle area's climbers and falling stones and the arrow platforms'
+// up-down blocks, as the upper level's zones run them: each is there with
+// the view one step inside an edge of its own zone and taken away one step
+// outside it, wherever the part still runs it there; back inside it comes
+// again (a climber once its phase has come round).
+TEST_F(Part1Zones, EachClimberStoneAndArrowBlockGoesOneStepOutsideItsZone) {
+  struct Edge {
+    int key;
+    int inside, outside;  // the view's x
+    int y;                // the view's y: 450 the middle area, 600 the arrow platforms
+  };
+  const Edge edges[] = {
+      // Climbers 270 < X < 1000 (5060's right edge, 1100, lies beyond the middle area).
+      {5060, 271, 270, 450},
+      {5061, 271, 270, 450},
+      {5061, 999, 1000, 450},
+      {5062, 271, 270, 450},
+      {5062, 999, 1000, 450},
+      {5063, 271, 270, 450},
+      {5064, 271, 270, 450},
+      {5064, 999, 1000, 450},
+      {5065, 271, 270, 450},
+      {5065, 999, 1000, 450},
+      // Stones: 5101 835 < X < 1040 (the area ends at 1039), 5107 X < 670,
+      // 5109 X < 690 (their left edge, 80, lies left of the area).
+      {5101, 836, 835, 450},
+      {5107, 669, 670, 450},
+      {5109, 689, 690, 450},
+      // The arrow platforms' blocks, each in its own reach.
+      {5053, 1031, 1030, 600},
+      {5053, 1619, 1620, 600},
+      {5054, 1061, 1060, 600},
+      {5054, 1649, 1650, 600},
+      {5055, 1031, 1030, 600},
+      {5055, 1679, 1680, 600},
+      {5056, 1021, 1020, 600},
+      {5056, 1609, 1610, 600},
+  };
+  for (const Edge& e : edges) {
+    SCOPED_TRACE(testing::Message() << e.key << " at x " << e.inside << "/" << e.outside);
+    Fresh();
+    S(kWallBlocks) = 4;  // the wall open: its stone and lifts run
+    const auto at = [&e](int x) { return [&e, x] { UpperAt(x, e.y); }; };
+    objecttest::RunUntil([&e] { return Alive(e.key); }, 200, at(e.inside));
+    ASSERT_TRUE(Alive(e.key)) << "inside";
+    at(e.outside)();
+    EXPECT_FALSE(Alive(e.key)) << "one step outside";
+    objecttest::RunUntil([&e] { return Alive(e.key); }, 200, at(e.inside));
+    EXPECT_TRUE(Alive(e.key)) << "back inside";
+  }
+}
+
 }  // namespace
 }  // namespace level2test
