@@ -327,49 +327,60 @@ TEST_F(Part1Zones, TheLastTwoLiftsStandStillOnceAtPhase100) {
   }
 }
 
-// The middle area's climbers and falling stones and the arrow platforms'
-// up-down blocks, as the upper level's zones run them: each is there with
-// the view one step inside an edge of its own zone and taken away one step
-// outside it, wherever the part still runs it there; back inside it comes
-// again (a climber once its phase has come round).
-TEST_F(Part1Zones, EachClimberStoneAndArrowBlockGoesOneStepOutsideItsZone) {
+// The middle area's climbers and falling stones, the arrow platforms'
+// up-down blocks and those of the lower level, as the part's zones run them:
+// each is there with the view one step inside an edge of its own zone and
+// taken away one step outside it, wherever the part still runs it there;
+// back inside it comes again (a climber once its phase has come round).
+TEST_F(Part1Zones, EachClimberStoneAndUpDownBlockGoesOneStepOutsideItsZone) {
   struct Edge {
     int key;
-    int inside, outside;  // the view's x
-    int y;                // the view's y: 450 the middle area, 600 the arrow platforms
+    int inside, outside;       // the view's x
+    int y;                     // the view's y
+    void (*at)(int x, int y);  // a frame of the upper or the lower level's zones there
   };
+  constexpr int kMiddle = 450, kArrows = 600, kLower = 1500;
   const Edge edges[] = {
       // Climbers 270 < X < 1000 (5060's right edge, 1100, lies beyond the middle area).
-      {5060, 271, 270, 450},
-      {5061, 271, 270, 450},
-      {5061, 999, 1000, 450},
-      {5062, 271, 270, 450},
-      {5062, 999, 1000, 450},
-      {5063, 271, 270, 450},
-      {5064, 271, 270, 450},
-      {5064, 999, 1000, 450},
-      {5065, 271, 270, 450},
-      {5065, 999, 1000, 450},
+      {5060, 271, 270, kMiddle, UpperAt},
+      {5061, 271, 270, kMiddle, UpperAt},
+      {5061, 999, 1000, kMiddle, UpperAt},
+      {5062, 271, 270, kMiddle, UpperAt},
+      {5062, 999, 1000, kMiddle, UpperAt},
+      {5063, 271, 270, kMiddle, UpperAt},
+      {5064, 271, 270, kMiddle, UpperAt},
+      {5064, 999, 1000, kMiddle, UpperAt},
+      {5065, 271, 270, kMiddle, UpperAt},
+      {5065, 999, 1000, kMiddle, UpperAt},
       // Stones: 5101 835 < X < 1040 (the area ends at 1039), 5107 X < 670,
       // 5109 X < 690 (their left edge, 80, lies left of the area).
-      {5101, 836, 835, 450},
-      {5107, 669, 670, 450},
-      {5109, 689, 690, 450},
+      {5101, 836, 835, kMiddle, UpperAt},
+      {5107, 669, 670, kMiddle, UpperAt},
+      {5109, 689, 690, kMiddle, UpperAt},
       // The arrow platforms' blocks, each in its own reach.
-      {5053, 1031, 1030, 600},
-      {5053, 1619, 1620, 600},
-      {5054, 1061, 1060, 600},
-      {5054, 1649, 1650, 600},
-      {5055, 1031, 1030, 600},
-      {5055, 1679, 1680, 600},
-      {5056, 1021, 1020, 600},
-      {5056, 1609, 1610, 600},
+      {5053, 1031, 1030, kArrows, UpperAt},
+      {5053, 1619, 1620, kArrows, UpperAt},
+      {5054, 1061, 1060, kArrows, UpperAt},
+      {5054, 1649, 1650, kArrows, UpperAt},
+      {5055, 1031, 1030, kArrows, UpperAt},
+      {5055, 1679, 1680, kArrows, UpperAt},
+      {5056, 1021, 1020, kArrows, UpperAt},
+      {5056, 1609, 1610, kArrows, UpperAt},
+      // The lower level's four pairs, by their first block.
+      {5188, 1191, 1190, kLower, LowerAt},
+      {5188, 1379, 1380, kLower, LowerAt},
+      {5190, 1271, 1270, kLower, LowerAt},
+      {5190, 1459, 1460, kLower, LowerAt},
+      {5192, 1351, 1350, kLower, LowerAt},
+      {5192, 1539, 1540, kLower, LowerAt},
+      {5194, 1431, 1430, kLower, LowerAt},
+      {5194, 1619, 1620, kLower, LowerAt},
   };
   for (const Edge& e : edges) {
     SCOPED_TRACE(testing::Message() << e.key << " at x " << e.inside << "/" << e.outside);
     Fresh();
     S(kWallBlocks) = 4;  // the wall open: its stone and lifts run
-    const auto at = [&e](int x) { return [&e, x] { UpperAt(x, e.y); }; };
+    const auto at = [&e](int x) { return [&e, x] { e.at(x, e.y); }; };
     objecttest::RunUntil([&e] { return Alive(e.key); }, 200, at(e.inside));
     ASSERT_TRUE(Alive(e.key)) << "inside";
     at(e.outside)();
