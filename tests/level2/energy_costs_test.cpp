@@ -65,25 +65,26 @@ void TrioFliesIn() {
   Level2Part1UpperZones();
 }
 
-// A big walker and the crawlers it breaks into, on the test's own
-// arguments: the arrow platforms' keys and slots, 80 columns further left
-// and 20 rows higher, pacing on its own (no zone around it).
+// A big walker and the crawlers and splinters it breaks into, on the test's
+// own arguments (keys 5400.., crawlers 5410.., splinters 5420.., 80 columns
+// further left and 20 rows higher than the arrow platforms' walker, on its
+// slots), pacing on its own with no zone around it.
 constexpr BigWalkerArgs kTestWalker{.column = 42,
                                     .row = 31,
-                                    .key = 5241,
+                                    .key = 5400,
                                     .left_column = 39,
                                     .right_column = 55,
                                     .direction_slot = kWalkerDirection,
                                     .hit_slot = kWalker,
-                                    .b1 = 201,
-                                    .b2 = 202,
-                                    .b3 = 203,
-                                    .b4 = 204,
-                                    .b5 = 205,
-                                    .k1 = 5249,
-                                    .k2 = 5250,
-                                    .k3 = 5251,
-                                    .k4 = 5252,
+                                    .b1 = 211,
+                                    .b2 = 212,
+                                    .b3 = 213,
+                                    .b4 = 214,
+                                    .b5 = 215,
+                                    .k1 = 5410,
+                                    .k2 = 5411,
+                                    .k3 = 5412,
+                                    .k4 = 5413,
                                     .s1 = kArrowCrawlerSlots + 1,
                                     .s2 = kArrowCrawlerSlots + 4,
                                     .s3 = kArrowCrawlerSlots + 7,
@@ -94,7 +95,7 @@ void TestWalkerBroken() {
   S(kWalker) = 7;
   TestWalker();
 }
-void TestCrawlers() { WalkerCrawlersAndSplinters(5249, 5258, kArrowCrawlerSlots, 39, 55, 494); }
+void TestCrawlers() { WalkerCrawlersAndSplinters(5410, 5420, kArrowCrawlerSlots, 39, 55, 494); }
 
 constexpr SkullBouncerArgs kBouncer{.key = 5400,
                                     .burst_key = 220,
@@ -363,17 +364,17 @@ std::vector<Row> Level2Energy::Rows() {
        [] { FireBurstArc(1235, 1495, 5037, 157, 14, kFireEmitterD, 2); }, 5037, Corner(16, 16), 30, At::kAfter},
       {"a fireball of the pair", [] { FireballPair(3); }, [] { FireballPair(3); }, 5500, Corner(16, 16), 1000,
        At::kAfter},
-      {"a big walker on test arguments", TestWalker, TestWalker, 5244, Corner(32, 32), 200, At::kAfter},
-      {"a crawler of a broken walker on test arguments", TestWalkerBroken, TestCrawlers, 5252, Corner(32, 32), 25},
+      {"a big walker on test arguments", TestWalker, TestWalker, 5403, Corner(32, 32), 200, At::kAfter},
+      {"a crawler of a broken walker on test arguments", TestWalkerBroken, TestCrawlers, 5413, Corner(32, 32), 25},
       {"a splinter of a crawler on test arguments",
        [] {
          TestWalkerBroken();
-         for (int key : {5249, 5250, 5251}) RemoveSprite(key);
+         for (int key : {5410, 5411, 5412}) RemoveSprite(key);
          S(kArrowCrawlerHitsFirst + 9) = 4;
          TestCrawlers();
-         RemoveSprite(5264);
+         RemoveSprite(5426);
        },
-       TestCrawlers, 5265, Corner(16, 16), 25},
+       TestCrawlers, 5427, Corner(16, 16), 25},
       {"a bobber",
        [] {
          EdgeXAbsPos = 300;  // the middle area's bobbers wake
