@@ -13,9 +13,14 @@ using namespace part1;
 
 // ---- stones, blocks, climbers, rocks, spikes ----
 
-void StonesFrame() { RisingStonePair(1100, 1550, 5077, 147, 15, kRisingStones, 239); }
+// The crate zone as the part script runs it, the view at (1160, 100): in the
+// zone, left of its rising stones and clear of them.
+void CrateZoneAt() {
+  EdgeXAbsPos = 1160;
+  EdgeYAbsPos = 100;
+}
+void StonesFrame() { UpperZonesFrame(); }
 void PauseBlockFrame() { UpDownBlockPause(1030, 1620, 5053, 169, 58, kArrowBlock1, 3); }
-void RockFrame() { FallingRock(300, 920, 5075, 80, 36, kRockA, 30, 110); }
 // The middle area as the part script runs it, the view at (x, 450): high in
 // the area, above its climbers and stones, with the wall already open (its
 // stone 5101 and lifts run).
@@ -24,14 +29,16 @@ void MiddleAreaAt(int x) {
   EdgeYAbsPos = 450;
   S(kWallBlocks) = 4;
 }
+// The middle area's rocks as the part script runs them, with the view where
+// it is: left of rock 5075, clear of it, at (500, 450).
+void RockFrame() { UpperZonesFrame(); }
 void FloorSpikeFrame() { FloorSpike(300, 900, 1000, 5000, 548, 1600, 5363, kFirstSpikes, 5); }
 void CeilingSpikeFrame() { CeilingSpike(300, 900, 1000, 5000, 596, 1600, 5364, kFirstSpikes + 1, 5); }
 
 const ObjectRow kHazards[] = {
     {"rising_stones_rise_a_line_a_frame_and_burst_on_the_hero",
      [] {
-       EdgeXAbsPos = 1300;
-       HeroFarBelow();
+       CrateZoneAt();
        StonesFrame();
        EXPECT_EQ(Xof(5077), 8 * 147 + 152);
        EXPECT_EQ(Xof(5078), 8 * 147 + 153);
@@ -44,7 +51,7 @@ const ObjectRow kHazards[] = {
        EXPECT_FALSE(Alive(5077));
        // The second stone rises until its time is up, vanishes and starts
        // again at the bottom.
-       HeroFarBelow();
+       CrateZoneAt();
        const int frames = RunUntil([] { return !Alive(5078); }, 300, Reaped(StonesFrame));
        EXPECT_LT(frames, 300);
        RunUntil([] { return Alive(5078); }, 5, Reaped(StonesFrame));
@@ -87,16 +94,14 @@ const ObjectRow kHazards[] = {
      }},
     {"falling_rock_hurts_crumbles_and_comes_back",
      [] {
-       EdgeXAbsPos = 500;
-       HeroFarBelow();
+       MiddleAreaAt(500);
        RockFrame();
        EXPECT_EQ(Xof(5075), 8 * 80 + 144);
        EXPECT_EQ(Yof(5075), 16 * 36 - 23);
        EXPECT_EQ(YTrack(5075, 2, RockFrame), (Ints{558, 563}));
        HeroOver(5075);
        EXPECT_EQ(EnergyLost(RockFrame), 100);
-       HeroFarBelow();
-       EdgeXAbsPos = 500;
+       MiddleAreaAt(500);
        EXPECT_LT(RunUntil([] { return !Alive(5075); }, 60, Reaped(RockFrame)), 60) << "crumbled away";
        EXPECT_LT(RunUntil([] { return Alive(5075); }, 120, Reaped(RockFrame)), 120);
        EXPECT_EQ(Yof(5075), 553) << "a new rock at the top";
@@ -180,12 +185,11 @@ TEST_F(Level2, UpDownBlockRisesAndSinks207Lines) {
   EXPECT_EQ(S(kPausePhase), 11);
 }
 
-TEST_F(Level2, FallingRockFalls28FramesThenCrumbles) {
-  EdgeXAbsPos = 500;
-  EdgeYAbsPos = 0;
-  FallingRock(300, 920, 5075, 80, 36, kRockA, 30, 110);
+TEST_F(Part1, FallingRockFalls28FramesThenCrumbles) {
+  MiddleAreaAt(500);
+  RockFrame();
   const int y0 = SpriteY[FindSprite(5075)];
-  for (int n = 0; n < 30; ++n) FallingRock(300, 920, 5075, 80, 36, kRockA, 30, 110);
+  part1::Run(30, RockFrame);
   EXPECT_EQ(SpriteY[FindSprite(5075)] - y0, 140);
 }
 
