@@ -20,7 +20,14 @@ void CrateZoneAt() {
   EdgeYAbsPos = 100;
 }
 void StonesFrame() { UpperZonesFrame(); }
-void PauseBlockFrame() { UpDownBlockPause(1030, 1620, 5053, 169, 58, kArrowBlock1, 3); }
+// The arrow platforms' zone with its four pausing blocks (the gunners not in
+// their place), the view at (x, 600): in the zone, above the blocks.
+void ArrowZoneAt(int x) {
+  V(kPickArrowPlatforms) = 0;
+  EdgeXAbsPos = x;
+  EdgeYAbsPos = 600;
+}
+void PauseBlockFrame() { UpperZonesFrame(); }
 // The middle area as the part script runs it, the view at (x, 450): high in
 // the area, above its climbers and stones, with the wall already open (its
 // stone 5101 and lifts run).
@@ -59,8 +66,7 @@ const ObjectRow kHazards[] = {
      }},
     {"pausing_block_rises_3_lines_a_frame_rests_at_the_bottom_and_hurts",
      [] {
-       EdgeXAbsPos = 1300;
-       HeroFarBelow();
+       ArrowZoneAt(1300);
        PauseBlockFrame();
        EXPECT_EQ(Xof(5053), 8 * 169 + 144);
        EXPECT_EQ(Yof(5053), 16 * 58 - 20);
@@ -69,6 +75,8 @@ const ObjectRow kHazards[] = {
        // The longest rest, 61 frames, less Random(6) * 10 = 30; then it rises.
        EXPECT_EQ(YTrack(5053, 31, PauseBlockFrame), Repeat(908, 31)) << "a rest at the bottom";
        EXPECT_LT(RunUntil([] { return Yof(5053) < 908; }, 3, PauseBlockFrame), 3);
+       // Met high enough for the view over it to stay in the zone.
+       RunUntil([] { return Yof(5053) < 830; }, 30, PauseBlockFrame);
        HeroOver(5053);
        EXPECT_EQ(EnergyLost(PauseBlockFrame), 50);
      }},
@@ -161,14 +169,16 @@ INSTANTIATE_TEST_SUITE_P(Part1, Level2Hazards, ::testing::ValuesIn(kHazards), Ro
 
 // ---- stones, blocks, climbers, rocks, spikes ----
 
-TEST_F(Level2, UpDownBlockRisesAndSinks207Lines) {
+TEST_F(Level2, UpDownBlockRisesAndSinks207LinesWithTestArguments) {
   constexpr Slot kPhase = kUpDownBlock5188, kPausePhase = kArrowBlock1;
+  const auto block = [] { UpDownBlock(1200, 1400, 5188, 140, 100, kPhase, 3); };
+  const auto pausing = [] { UpDownBlockPause(1040, 1600, 5053, 150, 50, kPausePhase, 3); };
   EdgeXAbsPos = 1300;
-  UpDownBlock(1190, 1380, 5188, 151, 107, kPhase, 3);
+  block();
   const int y0 = SpriteY[FindSprite(5188)];
   int top = y0;
   for (int n = 0; n < 140; ++n) {
-    UpDownBlock(1190, 1380, 5188, 151, 107, kPhase, 3);
+    block();
     top = std::min(top, SpriteY[FindSprite(5188)]);
   }
   EXPECT_EQ(y0 - top, 207);
@@ -176,11 +186,10 @@ TEST_F(Level2, UpDownBlockRisesAndSinks207Lines) {
   EXPECT_EQ(S(kPhase), 1);
   // Outside its zone UpDownBlock starts over; the pausing kind keeps its phase.
   S(kPausePhase) = 0;
-  UpDownBlockPause(1030, 1620, 5053, 169, 58, kPausePhase, 3);
-  for (int n = 0; n < 10; ++n) UpDownBlockPause(1030, 1620, 5053, 169, 58, kPausePhase, 3);
+  for (int n = 0; n < 11; ++n) pausing();
   EdgeXAbsPos = 2000;
-  UpDownBlock(1190, 1380, 5188, 151, 107, kPhase, 3);
-  UpDownBlockPause(1030, 1620, 5053, 169, 58, kPausePhase, 3);
+  block();
+  pausing();
   EXPECT_EQ(S(kPhase), 0);
   EXPECT_EQ(S(kPausePhase), 11);
 }
