@@ -13,7 +13,19 @@ using namespace part1;
 
 // ---- shots and bombs ----
 
-void ShotUpFrame() { ShotUp(5111, 151, 38, kShotUpA, 64, 227); }
+// The lower lift's zone, the view at (1290, 300): in the zone, above the
+// floor's shots and clear of them.
+void LowerLiftZoneAt() {
+  EdgeXAbsPos = 1290;
+  EdgeYAbsPos = 300;
+}
+void ShotUpFrame() { UpperZonesFrame(); }
+// The fire zone with its cannons, the view at (1320, 100): in the zone, left
+// of the cannons' shots and clear of them.
+void CannonZoneAt() {
+  EdgeXAbsPos = 1320;
+  EdgeYAbsPos = 100;
+}
 void ShotLeftFastFrame() { ShotLeftFast(5113, 167, 37, kShotLeftFast, 36, 4, -5, 209); }
 void ShotLeftFrame() { ShotLeft(5048, 5052, kGunnerA + 1, 0, 0, 100, 235); }
 void ShotRightFrame() { ShotRight(5219, 5223, (kGunnerWalkerTimer + 1), 8, 28, 0, 209, 220); }
@@ -22,7 +34,7 @@ void BombFrame() { BossBomb(5273, 5089, kBossBombFirst, 101, 200); }
 const ObjectRow kShots[] = {
     {"shot_up_rises_4_lines_a_frame_and_bursts_on_the_hero",
      [] {
-       HeroFarBelow();
+       LowerLiftZoneAt();
        ShotUpFrame();
        EXPECT_EQ(Xof(5111), 8 * 151 + 150);
        EXPECT_EQ(Yof(5111), 16 * 38 - 12);
@@ -99,8 +111,8 @@ const ObjectRow kShots[] = {
      }},
     {"cannon_shot_costs_1000_in_flight",
      [] {
-       HeroFarBelow();
-       auto frame = [] { CannonShotUp(5049, 179, 15, kCannonShotA, 18, 240); };
+       CannonZoneAt();
+       const auto frame = UpperZonesFrame;
        frame();
        EXPECT_EQ(Xof(5049), 8 * 179 + 150);
        EXPECT_EQ(YTrack(5049, 2, frame), (Ints{225, 222}));
@@ -116,21 +128,20 @@ INSTANTIATE_TEST_SUITE_P(Part1, Level2EnemyShots, ::testing::ValuesIn(kShots), R
 
 // ---- shots ----
 
-TEST_F(Level2, CannonShotRises17FramesAndFiresAgain) {
+TEST_F(Part1, CannonShotRises17FramesAndFiresAgain) {
   constexpr Slot kShot = kCannonShotA;
-  EdgeXAbsPos = 0;
-  EdgeYAbsPos = 0;
-  CannonShotUp(5049, 179, 15, kShot, 18, 240);
+  CannonZoneAt();
+  UpperZonesFrame();
   const int y0 = SpriteY[FindSprite(5049)];
   int top = y0;
   for (int n = 0; n < 17; ++n) {
-    CannonShotUp(5049, 179, 15, kShot, 18, 240);
+    UpperZonesFrame();
     top = std::min(top, SpriteY[FindSprite(5049)]);
   }
   EXPECT_EQ(y0 - top, 51);
   int frames = 0;
   while (S(kShot) >= 0 && frames < 40) {
-    CannonShotUp(5049, 179, 15, kShot, 18, 240);
+    UpperZonesFrame();
     ReapKilledSprites();
     ++frames;
   }
