@@ -13,8 +13,11 @@ using namespace part1;
 
 // ---- helicopters and bombers ----
 
+// A frame of the start area's zone with its bomber trio in place of the
+// flying trios, its killed sprites reaped.
 void BomberFrame() {
-  BomberTrio(5080, 0, 325, kStartHeliGunner, 120);
+  V(kPickStartArea) = 0;
+  UpperZonesFrame();
   Reap();
 }
 
@@ -183,7 +186,7 @@ class Level2Flyers : public Part1Rows {};
 TEST_P(Level2Flyers, DoesWhatThePlayerSees) { GetParam().check(); }
 INSTANTIATE_TEST_SUITE_P(Part1, Level2Flyers, ::testing::ValuesIn(kFlyers), RowName);
 
-TEST_F(Level2, BomberSpawnsRelativeToTheView) {
+TEST_F(Part1, BomberSpawnsRelativeToTheView) {
   struct Case {
     int x, want;
   } cases[] = {{100, 290}, {200, 330}};
@@ -192,9 +195,9 @@ TEST_F(Level2, BomberSpawnsRelativeToTheView) {
     S(kStartHeliGunner) = 0;
     EdgeXAbsPos = c.x;
     EdgeYAbsPos = 200;
-    BomberTrio(5080, 0, 325, kStartHeliGunner, 120);
-    EXPECT_EQ(SpriteX[FindSprite(5080)], c.want);
-    EXPECT_EQ(SpriteY[FindSprite(5080)], 152);
+    BomberFrame();
+    EXPECT_EQ(Xof(5080), c.want);
+    EXPECT_EQ(Yof(5080), 152);
   }
 }
 
