@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "level2_fixture.h"
-#include "object_rows.h"
 
 namespace level2test {
 namespace {
@@ -57,8 +56,6 @@ struct Row {
   Spot shift = {0, 0};  // the sprite's own move in the frame before its check
 };
 
-using rows::kArrowWalker;
-
 // The start area's first trio as its script flies it in, the hero where it
 // wakes.
 void TrioFliesIn() {
@@ -68,7 +65,37 @@ void TrioFliesIn() {
   Level2Part1UpperZones();
 }
 
-void ArrowCrawlers() { WalkerCrawlersAndSplinters(5249, 5258, kArrowCrawlerSlots, 119, 135, 814); }
+// A big walker and the crawlers and splinters it breaks into, on the test's
+// own arguments (keys 5400.., crawlers 5410.., splinters 5420.., 80 columns
+// further left and 20 rows higher than the arrow platforms' walker, on its
+// slots), pacing on its own with no zone around it.
+constexpr BigWalkerArgs kTestWalker{.column = 42,
+                                    .row = 31,
+                                    .key = 5400,
+                                    .left_column = 39,
+                                    .right_column = 55,
+                                    .direction_slot = kWalkerDirection,
+                                    .hit_slot = kWalker,
+                                    .b1 = 211,
+                                    .b2 = 212,
+                                    .b3 = 213,
+                                    .b4 = 214,
+                                    .b5 = 215,
+                                    .k1 = 5410,
+                                    .k2 = 5411,
+                                    .k3 = 5412,
+                                    .k4 = 5413,
+                                    .s1 = kArrowCrawlerSlots + 1,
+                                    .s2 = kArrowCrawlerSlots + 4,
+                                    .s3 = kArrowCrawlerSlots + 7,
+                                    .s4 = kArrowCrawlerSlots + 10};
+void TestWalker() { BigWalker(kTestWalker); }
+void TestWalkerBroken() {
+  TestWalker();
+  S(kWalker) = 7;
+  TestWalker();
+}
+void TestCrawlers() { WalkerCrawlersAndSplinters(5410, 5420, kArrowCrawlerSlots, 39, 55, 494); }
 
 constexpr SkullBouncerArgs kBouncer{.key = 5400,
                                     .burst_key = 220,
@@ -337,26 +364,17 @@ std::vector<Row> Level2Energy::Rows() {
        [] { FireBurstArc(1235, 1495, 5037, 157, 14, kFireEmitterD, 2); }, 5037, Corner(16, 16), 30, At::kAfter},
       {"a fireball of the pair", [] { FireballPair(3); }, [] { FireballPair(3); }, 5500, Corner(16, 16), 1000,
        At::kAfter},
-      {"the arrow platforms' big walker", [] { BigWalker(kArrowWalker); }, [] { BigWalker(kArrowWalker); }, 5244,
-       Corner(32, 32), 200, At::kAfter},
-      {"a crawler of the broken walker",
+      {"a big walker on test arguments", TestWalker, TestWalker, 5403, Corner(32, 32), 200, At::kAfter},
+      {"a crawler of a broken walker on test arguments", TestWalkerBroken, TestCrawlers, 5413, Corner(32, 32), 25},
+      {"a splinter of a crawler on test arguments",
        [] {
-         BigWalker(kArrowWalker);
-         S(kWalker) = 7;
-         BigWalker(kArrowWalker);
-       },
-       ArrowCrawlers, 5252, Corner(32, 32), 25},
-      {"a splinter of a crawler",
-       [] {
-         BigWalker(kArrowWalker);
-         S(kWalker) = 7;
-         BigWalker(kArrowWalker);
-         for (int key : {5249, 5250, 5251}) RemoveSprite(key);
+         TestWalkerBroken();
+         for (int key : {5410, 5411, 5412}) RemoveSprite(key);
          S(kArrowCrawlerHitsFirst + 9) = 4;
-         ArrowCrawlers();
-         RemoveSprite(5264);
+         TestCrawlers();
+         RemoveSprite(5426);
        },
-       ArrowCrawlers, 5265, Corner(16, 16), 25},
+       TestCrawlers, 5427, Corner(16, 16), 25},
       {"a bobber",
        [] {
          EdgeXAbsPos = 300;  // the middle area's bobbers wake

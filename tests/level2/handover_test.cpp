@@ -1,14 +1,19 @@
-// Level 2's end in the game's own loop: once the end counter has passed 50
-// the bonus count runs, and the frame after it has finished hands the game
-// over to level 3, which then runs its first part on its own data.
+// Level 2's end and its hand-over into level 3: in the game's own loop, once
+// the end counter has passed 50 the bonus count runs, and the frame after it
+// has finished hands the game over to level 3, which then runs its first
+// part on its own data; the hand-over's values, run by level 2's own end
+// (tests/levels_common/hand_over_check.h); and the chain of hand-overs from
+// level 1 into level 3.
 #include <gtest/gtest.h>
-
 #include <filesystem>
 #include <vector>
 
 #include "engine/game_state.h"
 #include "engine/scripted_run.h"
+#include "levels/level2/level2.h"
 #include "levels/level2/level2_private.h"
+#include "levels/level2/slots.h"
+#include "levels_common/hand_over_check.h"
 #include "platform/arena.h"
 #include "platform/block_map.h"
 #include "platform/common_data.h"
@@ -150,6 +155,37 @@ TEST(Level2HandOver, TheChainFromLevel1ThroughLevel2IntoLevel3KeepsTheArenaToEac
     ASSERT_EQ(seen[i].level, 3) << i;
     ASSERT_EQ(seen[i].part, 1) << i;
   }
+}
+
+// Level 2's hand-over into level 3, run by level 2's own end (the row's
+// check is tests/levels_common/hand_over_check.h).
+using namespace handovertest;
+
+// Level 2 part 2: the end counter past 50 and the bonus count finished.
+void EndOfPart2() {
+  S(kBonusWait) = 51;
+  BonusCountState = -1;
+  Level2Part2();
+}
+
+TEST(Level2HandOverCall, Level2sEndStartsLevel3FromTheHandOversValuesNotLevel2s) {
+  ExpectHandOver({.from_level = 2,
+                  .from_start = 2,
+                  .from_part = 2,
+                  .from_folder = "L2_DTA",
+                  .end = EndOfPart2,
+                  .level = 3,
+                  .folder = "L3_DTA",
+                  .start_position = 0,
+                  .camera_mode = 1,
+                  .add_veh_x = 0,
+                  .add_veh_y = 0,
+                  .idle = IdleReset::kBeforePartStart,
+                  .bonus_count_state = 1,
+                  .edge_x = 183,
+                  .edge_y = 1106,
+                  .map_width = 520,
+                  .sheets = 4});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Level 2's shot and extra hooks: the hit rows and their gates, the hit
 // throttle, the burst keys of the sliding blocks, the smart bomb, the wall
-// spots, the take-extra rows and the wall-target counter.
+// spots, the take-extra rows, the wall-target counter and the hero-free
+// boxes.
 #include "engine/enemy_bar.h"
 #include "level2_fixture.h"
 #include "levels_common/object_watch.h"
@@ -482,6 +483,21 @@ TEST_F(Level2, EachKeyOfAGunnerOrGroupCountsItsHitsAndPointsUpToItsLimit) {
         EXPECT_EQ(Score, counts ? g.points : 0);
       }
     }
+  }
+}
+
+// ---- the hero-free boxes ----
+
+TEST_F(Level2, HeroFreeBounds) {
+  struct Case {
+    int part, x, y, free;
+  } cases[] = {{1, 240, 1230, 0}, {1, 400, 1282, 0}, {1, 401, 1250, 1}, {1, 239, 1250, 1},
+               {1, 300, 1229, 1}, {1, 300, 1283, 1}, {2, 300, 1250, 1}};
+  for (const Case& c : cases) {
+    LEVELPART = c.part;
+    EdgeXAbsPos = c.x;
+    EdgeYAbsPos = c.y;
+    EXPECT_EQ(Level2HeroFree(), c.free) << c.part << " " << c.x << " " << c.y;
   }
 }
 

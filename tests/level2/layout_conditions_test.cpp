@@ -72,22 +72,23 @@ std::vector<Row> Rows(const Level& level, const std::function<Level(std::functio
   return {
       // ---- part 1 ----
       SeenOnlyWith(
-          level, "StartAreaExtrasLaidOnce", {1, 200, 240}, 1, [](bool met) { S(kExtrasLaidStart) = met ? 0 : 1; },
+          level, "start_area_extras_laid_once", {1, 200, 240}, 1, [](bool met) { S(kExtrasLaidStart) = met ? 0 : 1; },
           ExtraLies(5)),
       SeenOnlyWith(
-          level, "KeyDoorWithExtra15", {1, 1200, 197}, 8, [](bool met) { CarryIf(met, 15); }, CellsChange(141, 17, 20)),
+          level, "key_door_with_extra_15", {1, 1200, 197}, 8, [](bool met) { CarryIf(met, 15); },
+          CellsChange(141, 17, 20)),
       SeenOnlyWith(
-          level, "ExitDoorWithExtra16", {1, 1560, 710}, 8, [](bool met) { CarryIf(met, 16); },
+          level, "exit_door_with_extra_16", {1, 1560, 710}, 8, [](bool met) { CarryIf(met, 16); },
           CellsChange(183, 51, 54)),
       SeenOnlyWith(
-          level, "Extra16OnceTheGunnerIsBeaten", {1, 1700, 500}, 1,
+          level, "extra_16_once_the_gunner_is_beaten", {1, 1700, 500}, 1,
           [](bool met) {
             V(kPickGunners) = 1;
             S(kGunnerA) = met ? 999 : 0;
           },
           ExtraLies(16)),
       SeenOnlyWith(
-          level, "Extra16OnceBothGunnersAreBeaten", {1, 1700, 500}, 1,
+          level, "extra_16_once_both_gunners_are_beaten", {1, 1700, 500}, 1,
           [](bool met) {
             V(kPickGunners) = 0;
             S(kGunnerA) = 999;
@@ -96,7 +97,7 @@ std::vector<Row> Rows(const Level& level, const std::function<Level(std::functio
           ExtraLies(16)),
       // The bonus sprite, once shot free, falls and leaves an extra life.
       SeenOnlyWith(
-          level, "BonusLifeOnceTheBonusSpriteIsFree", {1, 200, 240}, 2,
+          level, "bonus_life_once_the_bonus_sprite_is_free", {1, 200, 240}, 2,
           [](bool met) {
             S(kExtrasLaidStart) = 1;
             CreateSprite(ImageSlots[1], nullptr, 5212, 16, 16, 300, 318, 0);
@@ -105,34 +106,34 @@ std::vector<Row> Rows(const Level& level, const std::function<Level(std::functio
           ExtraLies(26)),
       // The crate, carried up on the lift, turns into extra 15.
       SeenOnlyWith(
-          level, "Extra15OnceTheCrateHasRiddenTheLift", {1, 1200, 197}, 10,
+          level, "extra_15_once_the_crate_has_ridden_the_lift", {1, 1200, 197}, 10,
           [](bool met) {
             Monster(5034, 1240, 300);
             S(kCrateRiding) = met ? 9 : 0;
           },
           ExtraLies(15)),
       SeenOnlyWith(
-          level, "LowerLiftExtrasOnceTheCratesAreMade", {1, 1300, 300}, 1,
+          level, "lower_lift_extras_once_the_crates_are_made", {1, 1300, 300}, 1,
           [](bool met) { S(kCrateStage) = met ? 1 : 0; }, ExtraLies(6)),
       SeenOnlyWith(
-          level, "LowerLiftCollectibleUntilTaken", {1, 1300, 300}, 1,
+          level, "lower_lift_collectible_until_taken", {1, 1300, 300}, 1,
           [](bool met) {
             S(kCrateStage) = 1;
             S(kCollectibleFirst) = met ? 0 : -1;
           },
           ExtraLies(55)),
       SeenOnlyWith(
-          level, "GunnersCollectibleUntilTaken", {1, 1700, 500}, 1,
+          level, "gunners_collectible_until_taken", {1, 1700, 500}, 1,
           [](bool met) { S(kCollectibleFirst + 1) = met ? 0 : -1; }, ExtraLies(64)),
       SeenOnlyWith(
-          level, "MiddleWeapon7UntilTaken", {1, 1100, 750}, 1, [](bool met) { S(kMiddleKind7Taken) = met ? 0 : 1; },
+          level, "middle_weapon_7_until_taken", {1, 1100, 750}, 1, [](bool met) { S(kMiddleKind7Taken) = met ? 0 : 1; },
           ExtraLies(7)),
       SeenOnlyWith(
-          level, "MiddleWeapon2UntilTaken", {1, 1100, 750}, 1, [](bool met) { S(kMiddleKind2Taken) = met ? 0 : 1; },
+          level, "middle_weapon_2_until_taken", {1, 1100, 750}, 1, [](bool met) { S(kMiddleKind2Taken) = met ? 0 : 1; },
           ExtraLies(2)),
       // The ledge's first crawler gives its extra to the first hit on it.
       SeenOnlyWith(
-          with_frame([] { Level2ShotHitSprite(0, 0); }), "LedgeCrawlerExtraOnce", {1, 500, 1270}, 1,
+          with_frame([] { Level2ShotHitSprite(0, 0); }), "ledge_crawler_extra_once", {1, 500, 1270}, 1,
           [](bool met) {
             Monster(5312, 600, 1300);
             ShotAt(602, 1304);
@@ -140,24 +141,24 @@ std::vector<Row> Rows(const Level& level, const std::function<Level(std::functio
           },
           ExtraLies(4)),
       SeenOnlyWith(
-          level, "LedgeRapidFireUntilTaken", {1, 500, 1270}, 1,
+          level, "ledge_rapid_fire_until_taken", {1, 500, 1270}, 1,
           [](bool met) { S(kRapidFireKind66Taken) = met ? 0 : -1; }, ExtraLies(66)),
       SeenOnlyWith(
-          level, "ShaftFootCollectibleUntilTaken", {1, 500, 1500}, 1,
+          level, "shaft_foot_collectible_until_taken", {1, 500, 1500}, 1,
           [](bool met) { S(kCollectibleFirst + 2) = met ? 0 : -1; }, ExtraLies(59)),
       SeenOnlyWith(
-          level, "LowerRapidFireUntilTaken", {1, 1000, 1500}, 1,
+          level, "lower_rapid_fire_until_taken", {1, 1000, 1500}, 1,
           [](bool met) { S(kRapidFireKind67Taken) = met ? 0 : -1; }, ExtraLies(67)),
       SeenOnlyWith(
-          level, "LowerCollectibleUntilTaken", {1, 1600, 1500}, 1,
+          level, "lower_collectible_until_taken", {1, 1600, 1500}, 1,
           [](bool met) { S(kCollectibleFirst + 3) = met ? 0 : -1; }, ExtraLies(60)),
       SeenOnlyWith(
-          level, "ShaftFootExtrasLaidOnce", {1, 600, 1500}, 1, [](bool met) { S(kExtrasLaidShaft) = met ? 0 : 1; },
+          level, "shaft_foot_extras_laid_once", {1, 600, 1500}, 1, [](bool met) { S(kExtrasLaidShaft) = met ? 0 : 1; },
           ExtraLies(0)),
       // A wave's fifth flyer, shot down, drops the wave's extra once the
       // first four are down.
       SeenOnlyWith(
-          level, "UpFlyersExtraOnceTheFirstFourAreDown", {1, 500, 1500}, 1,
+          level, "up_flyers_extra_once_the_first_four_are_down", {1, 500, 1500}, 1,
           [](bool met) {
             S(kFlyersUp) = 1000;
             S(kWaveUpHits5) = 3;
@@ -166,7 +167,7 @@ std::vector<Row> Rows(const Level& level, const std::function<Level(std::functio
           },
           ExtraLies(38)),
       SeenOnlyWith(
-          level, "SineFlyersExtraOnceTheFirstFourAreDown", {1, 1300, 1500}, 1,
+          level, "sine_flyers_extra_once_the_first_four_are_down", {1, 1300, 1500}, 1,
           [](bool met) {
             S(kSineFlyers) = 1000;
             S(kWaveSineHits5) = 3;
@@ -175,7 +176,7 @@ std::vector<Row> Rows(const Level& level, const std::function<Level(std::functio
           },
           ExtraLies(21)),
       SeenOnlyWith(
-          level, "LowFlyersExtraOnceTheFirstFourAreDown", {1, 1800, 1500}, 1,
+          level, "low_flyers_extra_once_the_first_four_are_down", {1, 1800, 1500}, 1,
           [](bool met) {
             S(kFlyersLow) = 1000;
             S(kWaveLowHits5) = 3;
@@ -185,21 +186,21 @@ std::vector<Row> Rows(const Level& level, const std::function<Level(std::functio
           ExtraLies(4)),
       // ---- part 2 ----
       SeenOnlyWith(
-          level, "Part2ExtrasLaidOnce", {2, 1750, 242}, 1,
+          level, "part2_extras_laid_once", {2, 1750, 242}, 1,
           [](bool met) {
             RouteOfPart2();
             S(kPart2Extras) = met ? 0 : -1;
           },
           ExtraLies(20)),
       SeenOnlyWith(
-          level, "Part2Collectible63UntilTaken", {2, 1150, 242}, 1,
+          level, "part2_collectible_63_until_taken", {2, 1150, 242}, 1,
           [](bool met) {
             RouteOfPart2();
             S(kCollectibleKind63Taken) = met ? 0 : -1;
           },
           ExtraLies(63)),
       SeenOnlyWith(
-          level, "Part2Collectible65UntilTaken", {2, 2000, 500}, 1,
+          level, "part2_collectible_65_until_taken", {2, 2000, 500}, 1,
           [](bool met) {
             RouteOfPart2();
             S(kCollectibleKind65Taken) = met ? 0 : -1;
@@ -208,7 +209,7 @@ std::vector<Row> Rows(const Level& level, const std::function<Level(std::functio
       // The last floor walker, shot three times, drops its extra once the
       // four others are gone.
       SeenOnlyWith(
-          level, "WalkersExtraOnceTheFourOthersAreGone", {2, 2300, 700}, 1,
+          level, "walkers_extra_once_the_four_others_are_gone", {2, 2300, 700}, 1,
           [](bool met) {
             RouteOfPart2();
             Level2RouteStage = 6;
@@ -221,22 +222,22 @@ std::vector<Row> Rows(const Level& level, const std::function<Level(std::functio
           },
           ExtraLies(4)),
       // What each helicopter gives up as its hits pass their counts.
-      PopOut(level, "HeliAExtra4After3Hits", kHeliAHits, 3, 4, 5511, 900),
-      PopOut(level, "HeliAExtra0After6Hits", kHeliAHits, 6, 0, 5511, 900),
-      PopOut(level, "HeliAExtra61After9Hits", kHeliAHits, 9, 61, 5511, 900),
-      PopOut(level, "HeliAExtra12After16Hits", kHeliAHits, 16, 12, 5511, 900),
-      PopOut(level, "HeliBExtra6After3Hits", kHeliBHits, 3, 6, 5514, 900),
-      PopOut(level, "HeliBExtra1After6Hits", kHeliBHits, 6, 1, 5514, 900),
-      PopOut(level, "HeliBExtra7After10Hits", kHeliBHits, 10, 7, 5514, 900),
-      PopOut(level, "HeliBExtra13After15Hits", kHeliBHits, 15, 13, 5514, 900),
-      PopOut(level, "HeliCExtra4After3Hits", kHeliCHits, 3, 4, 5610, 2750),
-      PopOut(level, "HeliCExtra0After7Hits", kHeliCHits, 7, 0, 5610, 2750),
-      PopOut(level, "HeliCExtra5After10Hits", kHeliCHits, 10, 5, 5610, 2750),
-      PopOut(level, "HeliCExtra12After15Hits", kHeliCHits, 15, 12, 5610, 2750),
-      PopOut(level, "HeliDExtra6After5Hits", kHeliDHits, 5, 6, 5613, 2750),
-      PopOut(level, "HeliDExtra1After8Hits", kHeliDHits, 8, 1, 5613, 2750),
-      PopOut(level, "HeliDExtra62After10Hits", kHeliDHits, 10, 62, 5613, 2750),
-      PopOut(level, "HeliDExtra13After16Hits", kHeliDHits, 16, 13, 5613, 2750),
+      PopOut(level, "heli_a_extra_4_after_3_hits", kHeliAHits, 3, 4, 5511, 900),
+      PopOut(level, "heli_a_extra_0_after_6_hits", kHeliAHits, 6, 0, 5511, 900),
+      PopOut(level, "heli_a_extra_61_after_9_hits", kHeliAHits, 9, 61, 5511, 900),
+      PopOut(level, "heli_a_extra_12_after_16_hits", kHeliAHits, 16, 12, 5511, 900),
+      PopOut(level, "heli_b_extra_6_after_3_hits", kHeliBHits, 3, 6, 5514, 900),
+      PopOut(level, "heli_b_extra_1_after_6_hits", kHeliBHits, 6, 1, 5514, 900),
+      PopOut(level, "heli_b_extra_7_after_10_hits", kHeliBHits, 10, 7, 5514, 900),
+      PopOut(level, "heli_b_extra_13_after_15_hits", kHeliBHits, 15, 13, 5514, 900),
+      PopOut(level, "heli_c_extra_4_after_3_hits", kHeliCHits, 3, 4, 5610, 2750),
+      PopOut(level, "heli_c_extra_0_after_7_hits", kHeliCHits, 7, 0, 5610, 2750),
+      PopOut(level, "heli_c_extra_5_after_10_hits", kHeliCHits, 10, 5, 5610, 2750),
+      PopOut(level, "heli_c_extra_12_after_15_hits", kHeliCHits, 15, 12, 5610, 2750),
+      PopOut(level, "heli_d_extra_6_after_5_hits", kHeliDHits, 5, 6, 5613, 2750),
+      PopOut(level, "heli_d_extra_1_after_8_hits", kHeliDHits, 8, 1, 5613, 2750),
+      PopOut(level, "heli_d_extra_62_after_10_hits", kHeliDHits, 10, 62, 5613, 2750),
+      PopOut(level, "heli_d_extra_13_after_16_hits", kHeliDHits, 16, 13, 5613, 2750),
   };
 }
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "level2_fixture.h"
 #include "levels_common/object_watch.h"
+#include "part1_fixture.h"
 
 namespace level2test {
 namespace {
@@ -17,46 +17,13 @@ using objecttest::Alive;
 using objecttest::Xof;
 using objecttest::Yof;
 
-class Level2Part1Zones : public Level2 {
- protected:
-  void SetUp() override {
-    Level2::SetUp();
-    HeroOnFootAtALevelStart(1, 10000);
-    Energy = MaxEnergy = 1000000;
-    Fresh();
-  }
-
-  static void Fresh() {
-    ResetSpriteTable();
-    PlacedExtraCount = 0;
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
-    CameraMode = 0;
-  }
-
-  // One frame of the lower level's zones (or the upper level's) with the
-  // view at (x, y), its block changes drawn and its killed sprites reaped as
-  // the draw passes do.
-  static void LowerAt(int x, int y) {
-    HeroAt(x, y);
-    Level2Part1LowerZones();
-    ClearBlockQueue();
-    objecttest::Reap();
-  }
-  static void UpperAt(int x, int y) {
-    HeroAt(x, y);
-    Level2Part1UpperZones();
-    ClearBlockQueue();
-    objecttest::Reap();
-  }
-};
-
 // Each wave's flyers join one by one on the wave's timer, which runs only
 // inside the wave's zone: the wave from below (keys 5320..5332, 100 frames
 // apart) right of x 379 below y 1400, the sine wave (5335..5347, 140 apart)
 // at 1165 < X < 1700 below y 1300, the low wave (5281..5293, 100 apart)
 // right of x 1730 below y 1300. A flyer is made whole, body and both small
 // parts, at the start of its path.
-TEST_F(Level2Part1Zones, EachFlyerWaveJoinsOnItsTimerOnlyInsideItsZone) {
+TEST_F(Part1Zones, EachFlyerWaveJoinsOnItsTimerOnlyInsideItsZone) {
   struct Wave {
     const char* name;
     Slot timer;
@@ -95,7 +62,7 @@ TEST_F(Level2Part1Zones, EachFlyerWaveJoinsOnItsTimerOnlyInsideItsZone) {
 // The later spikes by the shaft's foot, each at its own place: a floor
 // spike slides out 13 lines above its line, a ceiling spike 13 below; each
 // comes back after its own pause once it has gone in.
-TEST_F(Level2Part1Zones, EachLaterSpikeComesOutAtItsPlaceAndPausesItsOwnTime) {
+TEST_F(Part1Zones, EachLaterSpikeComesOutAtItsPlaceAndPausesItsOwnTime) {
   const struct {
     int key;
     Slot slot;
@@ -130,7 +97,7 @@ TEST_F(Level2Part1Zones, EachLaterSpikeComesOutAtItsPlaceAndPausesItsOwnTime) {
 // 1701: a spike due is made one step inside each edge and not one step
 // outside; at x 1500 (the rectangle's left band) a spike out is taken in,
 // at 1499 it is left where it is.
-TEST_F(Level2Part1Zones, TheLaterSpikesRunOnlyInsideTheirZone) {
+TEST_F(Part1Zones, TheLaterSpikesRunOnlyInsideTheirZone) {
   const struct {
     int x, y;
     bool made;
@@ -158,7 +125,7 @@ TEST_F(Level2Part1Zones, TheLaterSpikesRunOnlyInsideTheirZone) {
 // one line outside it: 5145 (1470 < Y < 1560), 5149 (1534 < Y < 1624), 5153
 // (1598 < Y < 1688) and 5157 (1662 < Y < 1752) by the wall, 5177 (1480 < Y <
 // 1650) by the falling rock.
-TEST_F(Level2Part1Zones, TheLowerLevelsSideEmittersStartInTheirBands) {
+TEST_F(Part1Zones, TheLowerLevelsSideEmittersStartInTheirBands) {
   const struct {
     int key, view_x, low, high, x, y;
   } emitters[] = {
@@ -185,7 +152,7 @@ TEST_F(Level2Part1Zones, TheLowerLevelsSideEmittersStartInTheirBands) {
 // 116) while the view is inside the emitter's own reach, 940 + 40i < X <
 // 1010 + 40i, and not one step outside it; the ball then rises 2 lines a
 // frame. The reaches overlap, so each probe checks all four.
-TEST_F(Level2Part1Zones, TheLowerLevelsRisingEmittersStartInTheirReachAndRiseTwoLinesAFrame) {
+TEST_F(Part1Zones, TheLowerLevelsRisingEmittersStartInTheirReachAndRiseTwoLinesAFrame) {
   const struct {
     int key, left, right, x;
   } emitters[] = {{5161, 940, 1010, 8 * 111 + 146},
@@ -216,7 +183,7 @@ TEST_F(Level2Part1Zones, TheLowerLevelsRisingEmittersStartInTheirReachAndRiseTwo
 // 23) once the view has been right of x 1070 above line 1610, and from then
 // on while the view is inside the rock's zone 1110 < X < 1160, even below
 // that line.
-TEST_F(Level2Part1Zones, TheLowerLevelsRockIsMadeInItsZoneOnceTheViewWasRightOf1070Above1610) {
+TEST_F(Part1Zones, TheLowerLevelsRockIsMadeInItsZoneOnceTheViewWasRightOf1070Above1610) {
   struct Spot {
     int x, y;
   };
@@ -251,7 +218,7 @@ TEST_F(Level2Part1Zones, TheLowerLevelsRockIsMadeInItsZoneOnceTheViewWasRightOf1
 // crumbling rock costs nothing. A falling rock carries on with the view
 // beside its zone; the next rock comes 77 frames after the last, at the
 // same place, with the view back in the zone.
-TEST_F(Level2Part1Zones, TheLowerLevelsRockFallsHurtsCrumblesAndComesBack) {
+TEST_F(Part1Zones, TheLowerLevelsRockFallsHurtsCrumblesAndComesBack) {
   constexpr int kTop = 16 * 98 - 23;
   // In the rock's zone, clear of the emitters' reaches and bands.
   constexpr int kZoneX = 1157, kZoneY = 1450;
@@ -282,7 +249,7 @@ TEST_F(Level2Part1Zones, TheLowerLevelsRockFallsHurtsCrumblesAndComesBack) {
 }
 
 // The start area's six lifts run only above y 260.
-TEST_F(Level2Part1Zones, TheStartLiftsAreMadeOnlyAboveLine260) {
+TEST_F(Part1Zones, TheStartLiftsAreMadeOnlyAboveLine260) {
   for (const int y : {259, 260}) {
     SCOPED_TRACE(y);
     Fresh();
@@ -298,7 +265,7 @@ TEST_F(Level2Part1Zones, TheStartLiftsAreMadeOnlyAboveLine260) {
 // Past the start area, 699 < X < 735 above y 260 takes the first six lifts
 // away (5000..5005) with the start's extras 4, 5 and 0 if still lying, and
 // 584 < X < 920 above y 260 takes away the fourth lift (5006, 5007).
-TEST_F(Level2Part1Zones, ThePassesPastTheStartTakeTheFirstLiftsAndExtrasAway) {
+TEST_F(Part1Zones, ThePassesPastTheStartTakeTheFirstLiftsAndExtrasAway) {
   const auto start = [] {
     Fresh();
     S(kExtrasLaidStart) = 1;
@@ -338,7 +305,7 @@ TEST_F(Level2Part1Zones, ThePassesPastTheStartTakeTheFirstLiftsAndExtrasAway) {
 // The last two lifts run on past the start area, each unless its phase
 // stands at 100: a lift caught there stands still where it is, while one a
 // frame further on rests out its time and sinks.
-TEST_F(Level2Part1Zones, TheLastTwoLiftsStandStillOnceAtPhase100) {
+TEST_F(Part1Zones, TheLastTwoLiftsStandStillOnceAtPhase100) {
   const struct {
     int key;
     Slot phase;
@@ -357,6 +324,69 @@ TEST_F(Level2Part1Zones, TheLastTwoLiftsStandStillOnceAtPhase100) {
       ASSERT_TRUE(Alive(l.key));
       EXPECT_EQ(Yof(l.key) == y, phase == 100) << "a lift on its way sinks within 30 frames";
     }
+  }
+}
+
+// The middle area's climbers and falling stones, the arrow platforms'
+// up-down blocks and those of the lower level, as the part's zones run them:
+// each is there with the view one step inside an edge of its own zone and
+// taken away one step outside it, wherever the part still runs it there;
+// back inside it comes again (a climber once its phase has come round).
+TEST_F(Part1Zones, EachClimberStoneAndUpDownBlockGoesOneStepOutsideItsZone) {
+  struct Edge {
+    int key;
+    int inside, outside;       // the view's x
+    int y;                     // the view's y
+    void (*at)(int x, int y);  // a frame of the upper or the lower level's zones there
+  };
+  constexpr int kMiddle = 450, kArrows = 600, kLower = 1500;
+  const Edge edges[] = {
+      // Climbers 270 < X < 1000 (5060's right edge, 1100, lies beyond the middle area).
+      {5060, 271, 270, kMiddle, UpperAt},
+      {5061, 271, 270, kMiddle, UpperAt},
+      {5061, 999, 1000, kMiddle, UpperAt},
+      {5062, 271, 270, kMiddle, UpperAt},
+      {5062, 999, 1000, kMiddle, UpperAt},
+      {5063, 271, 270, kMiddle, UpperAt},
+      {5064, 271, 270, kMiddle, UpperAt},
+      {5064, 999, 1000, kMiddle, UpperAt},
+      {5065, 271, 270, kMiddle, UpperAt},
+      {5065, 999, 1000, kMiddle, UpperAt},
+      // Stones: 5101 835 < X < 1040 (the area ends at 1039), 5107 X < 670,
+      // 5109 X < 690 (their left edge, 80, lies left of the area).
+      {5101, 836, 835, kMiddle, UpperAt},
+      {5107, 669, 670, kMiddle, UpperAt},
+      {5109, 689, 690, kMiddle, UpperAt},
+      // The arrow platforms' blocks, each in its own reach.
+      {5053, 1031, 1030, kArrows, UpperAt},
+      {5053, 1619, 1620, kArrows, UpperAt},
+      {5054, 1061, 1060, kArrows, UpperAt},
+      {5054, 1649, 1650, kArrows, UpperAt},
+      {5055, 1031, 1030, kArrows, UpperAt},
+      {5055, 1679, 1680, kArrows, UpperAt},
+      {5056, 1021, 1020, kArrows, UpperAt},
+      {5056, 1609, 1610, kArrows, UpperAt},
+      // The lower level's four pairs, by their first block.
+      {5188, 1191, 1190, kLower, LowerAt},
+      {5188, 1379, 1380, kLower, LowerAt},
+      {5190, 1271, 1270, kLower, LowerAt},
+      {5190, 1459, 1460, kLower, LowerAt},
+      {5192, 1351, 1350, kLower, LowerAt},
+      {5192, 1539, 1540, kLower, LowerAt},
+      {5194, 1431, 1430, kLower, LowerAt},
+      {5194, 1619, 1620, kLower, LowerAt},
+  };
+  for (const Edge& e : edges) {
+    SCOPED_TRACE(testing::Message() << e.key << " at x " << e.inside << "/" << e.outside);
+    Fresh();
+    S(kWallBlocks) = 4;  // the wall open: its stone and lifts run
+    const auto at = [&e](int x) { return [&e, x] { e.at(x, e.y); }; };
+    objecttest::RunUntil([&e] { return Alive(e.key); }, 200, at(e.inside));
+    ASSERT_TRUE(Alive(e.key)) << "inside";
+    at(e.outside)();
+    EXPECT_FALSE(Alive(e.key)) << "one step outside";
+    objecttest::RunUntil([&e] { return Alive(e.key); }, 200, at(e.inside));
+    EXPECT_TRUE(Alive(e.key)) << "back inside";
   }
 }
 

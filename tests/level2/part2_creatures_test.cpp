@@ -1,35 +1,24 @@
-// Level 2 part 2's creatures and hazards in the level fixture, with the cases
-// that show their timing and their ends.
+// Level 2 part 2's creatures and hazards: the hoppers, the sine walkers, the
+// circuit walker and its pacing fragments, the patrols and the flickering
+// hazards, with the cases that show their timing and their ends.
 #include <vector>
 
-#include "level2_fixture.h"
 #include "levels_common/object_watch.h"
+#include "part2_fixture.h"
 
 namespace level2test {
 namespace {
 
-using objecttest::Yof;
+using namespace objecttest;
 
-// Gone or waiting to be erased.
-bool Killed(int key) {
-  const int i = FindSprite(key);
-  return i < 0 || SpriteRemoval[i] >= 0;
-}
-
-// What the drawing does with a killed sprite once it is off both pages.
-void DropKilled() {
-  for (int i = SpriteCount - 1; i >= 0; --i)
-    if (SpriteRemoval[i] >= 0) RemoveSpriteAt(i);
-}
-
-TEST_F(Level2, ASputteringHazardShowsInBursts) {
+TEST_F(Part2, ASputteringHazardShowsInBurstsWithTestArguments) {
   constexpr Slot kCycle = kFlickerHazardFirst;
   HeroAt(0, 0);
   std::vector<int> shown;
   for (int n = 1; n <= 83; ++n) {
     Level2FlickerHazardSputter(5400, 5401, 500, 700, 730, 40, 44, kCycle);
-    if (!Killed(5400) && !Killed(5401)) shown.push_back(n);
-    DropKilled();
+    if (Alive(5400) && Alive(5401)) shown.push_back(n);
+    Reap();
   }
   std::vector<int> want;
   for (int n : {1, 2, 11, 12, 13, 19, 20, 21, 26, 27, 28}) want.push_back(n);
@@ -39,14 +28,14 @@ TEST_F(Level2, ASputteringHazardShowsInBursts) {
   EXPECT_EQ(S(kCycle), 0);  // the cycle starts again
 }
 
-TEST_F(Level2, ASteadyHazardShows43FramesAndHides40) {
+TEST_F(Part2, ASteadyHazardShows43FramesAndHides40WithTestArguments) {
   constexpr Slot kCycle = kFlickerHazardFirst;
   HeroAt(0, 0);
   int shown = 0, hidden = 0;
   for (int n = 1; n <= 84; ++n) {
     Level2FlickerHazard(5400, 5401, 500, 700, 730, 40, 44, kCycle);
     if (S(kCycle) == 0) continue;
-    (Killed(5400) ? hidden : shown) += 1;
+    (Alive(5400) ? shown : hidden) += 1;
   }
   EXPECT_EQ(shown, 43);
   EXPECT_EQ(hidden, 40);
@@ -54,7 +43,7 @@ TEST_F(Level2, ASteadyHazardShows43FramesAndHides40) {
 }
 
 // Each sprite of a hazard pair costs 30 on its own.
-TEST_F(Level2, EitherSpriteOfAHazardHurts) {
+TEST_F(Part2, EitherSpriteOfAHazardHurtsWithTestArguments) {
   constexpr Slot kCycle = kFlickerHazardFirst;
   for (int y : {700, 800}) {
     ResetSpriteTable();
@@ -66,7 +55,7 @@ TEST_F(Level2, EitherSpriteOfAHazardHurts) {
   }
 }
 
-TEST_F(Level2, SineWalkersEndShotDownOrAtTheirLimit) {
+TEST_F(Part2, SineWalkersEndShotDownOrAtTheirLimit) {
   struct Case {
     int x, hits, want;
   } cases[] = {{2315, 3, -2}, {2314, 3, -1}, {2314, 0, 0}, {2313, 0, -1}};
@@ -85,14 +74,14 @@ TEST_F(Level2, SineWalkersEndShotDownOrAtTheirLimit) {
       EXPECT_EQ(SpriteY[FindSprite(5282)], SpriteY[FindSprite(5281)] + 9);
     } else {
       EXPECT_EQ(S(kWalkerAState), c.want) << c.x << "/" << c.hits;
-      EXPECT_TRUE(Killed(5281));
+      EXPECT_FALSE(Alive(5281));
     }
   }
 }
 
 // The extra springs from the shot-down walker, rises, falls to the floor,
 // bounces once and rests there; a walker that walked off gives none.
-TEST_F(Level2, TheWalkersExtraSpringsBouncesAndRests) {
+TEST_F(Part2, TheWalkersExtraSpringsBouncesAndRests) {
   HeroAt(0, 0);
   Sprite(5293, 2450, 820, 32, 32);
   S(kWalkerEHits) = 3;
@@ -129,7 +118,7 @@ TEST_F(Level2, TheWalkersExtraSpringsBouncesAndRests) {
   EXPECT_EQ(S(kWalkerExtraDrop), -1);
 }
 
-TEST_F(Level2, TheCircuitWalkerBreaksIntoPacingFragments) {
+TEST_F(Part2, TheCircuitWalkerBreaksIntoPacingFragments) {
   HeroAt(0, 0);
   const int bursts[5] = {201, 202, 203, 204, 205};
   const int fragments[4] = {5354, 5355, 5356, 5357};
@@ -163,11 +152,11 @@ TEST_F(Level2, TheCircuitWalkerBreaksIntoPacingFragments) {
   S(slots[2]) = 4;
   PacingQuartet(fragments, slots, 316, 330, 53, frag_bursts);
   EXPECT_EQ(S(slots[2]), -1);
-  EXPECT_TRUE(Killed(5354));
+  EXPECT_FALSE(Alive(5354));
   EXPECT_GE(FindSprite(206), 0);
 }
 
-TEST_F(Level2, PartTwoTilesChangeEveryTenFrames) {
+TEST_F(Part2, PartTwoTilesChangeEveryTenFrames) {
   S(kTargetCounter) = 39;
   std::vector<std::pair<int, int>> changed;
   for (int n = 0; n < 40; ++n) {
@@ -181,7 +170,7 @@ TEST_F(Level2, PartTwoTilesChangeEveryTenFrames) {
   EXPECT_EQ(changed[5], std::make_pair(10, 10));
 }
 
-TEST_F(Level2, UncalledPatrolsKeepToTheirRectangles) {
+TEST_F(Part2, UncalledPatrolsKeepToTheirRectangles) {
   Sprite(5066, 2666, 780);
   int x_min = 9999, x_max = 0, y_min = 9999, y_max = 0;
   for (int n = 0; n < 1000; ++n) {
@@ -208,7 +197,7 @@ TEST_F(Level2, UncalledPatrolsKeepToTheirRectangles) {
 // Each of part 2's five animated places (columns 160, 167, 173, 181 and 200
 // of row 20) shows the blocks 93, 92, 94 and 92 of sheet 5 in turn, each for
 // ten frames, the places one frame apart.
-TEST_F(Level2, PartTwoTilesShowTheirFourBlocksInTurn) {
+TEST_F(Part2, PartTwoTilesShowTheirFourBlocksInTurn) {
   const int columns[5] = {160, 167, 173, 181, 200};
   using Change = std::pair<int, std::pair<int, int>>;  // counter, (sheet, tile)
   std::vector<Change> seen[5];
@@ -232,7 +221,7 @@ TEST_F(Level2, PartTwoTilesShowTheirFourBlocksInTurn) {
 // A flickering hazard's two flames stand still at their place (x 2378, y 815
 // and 838) while it burns: 43 frames of its count of 44, then it is out for
 // the rest of its cycle of 84 frames, and burns again.
-TEST_F(Level2, AFlickeringHazardsFlamesStandStillWhileItBurns) {
+TEST_F(Part2, AFlickeringHazardsFlamesStandStillWhileItBurns) {
   const auto frame = [] {
     Level2FlickerHazard(5598, 5599, 2378, 815, 838, 40, 44, kFlickerHazardFirst);
     objecttest::Reap();
@@ -255,6 +244,187 @@ TEST_F(Level2, AFlickeringHazardsFlamesStandStillWhileItBurns) {
   EXPECT_EQ(burnt, 43);
   EXPECT_EQ(back, 85);
 }
+
+using namespace objecttest;
+using namespace part2;
+using namespace rows;
+
+// A hopper pair of the part script: where the hero stands for it, its keys
+// and slots, where the script makes each hopper, the x it turns at on each
+// side and its base line; its table's slot, the line above the base, the
+// phase's wrap and the second hopper's start.
+struct Hopping {
+  const char* what;
+  int hero_x, hero_y;
+  int a, b;
+  Slot slot_a, slot_b, flag_slot;
+  int a_x, a_y, b_x, b_y, left_x, right_x, base_y;
+  int table, height, wrap, b_phase;
+};
+
+void WalkerFrame() { SineWalker(5281, kWalkerAHits, kWalkerAState, 229, 230); }
+
+constexpr Slot q = kQuartetSlots;
+constexpr int kBursts[5] = {201, 202, 203, 204, 205};
+constexpr int kFragments[4] = {5354, 5355, 5356, 5357};
+constexpr Slot kPhases[4] = {q + 1, q + 4, q + 7, q + 10};
+void CircuitFrame() { BigWalkerCircuit(5350, kCircuitWalkerLeg, kQuartet, kBursts, kFragments, kPhases); }
+void PacerFrame() { PacingEnemy(5354, q, q + 1, q + 2, 316, 330, 53, 3, 206); }
+
+// ---- the part 2 table ----
+
+const ObjectRow kCreatures[] = {
+    {"hoppers_pace_a_pixel_a_frame_on_their_table_out_of_step",
+     [] {
+       const Hopping pairs[] = {
+           {"wall hoppers", 1660, 242, 5060, 5061, kHopperA1Direction, kHopperA2Direction, kHoppersAMoved, 1880, 310,
+            1860, 290, 1860, 1908, 301, 206, 19, 50, 20},
+           {"floor hoppers", 2480, 700, 5064, 5065, kFloorHopper1Direction, kFloorHopper2Direction, kFloorHoppersMoved,
+            2520, 810, 2530, 850, 2500, 2532, 821, 207, 43, 40, 40},
+       };
+       for (const Hopping& h : pairs) {
+         SCOPED_TRACE(h.what);
+         ResetSpriteTable();
+         for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+         Level2FirstCallFlag = 1;
+         S(kHelisAway) = 1;
+         V(kPickPart2Walkers) = 0;
+         EdgeXAbsPos = h.hero_x;
+         EdgeYAbsPos = h.hero_y;
+         EXPECT_TRUE(CreatedAll(Changes(Part2ScriptFrame), {h.a, h.b}));
+         EXPECT_EQ((objecttest::Place{Xof(h.a), Yof(h.a)}), (objecttest::Place{h.a_x, h.a_y}));
+         EXPECT_EQ((objecttest::Place{Xof(h.b), Yof(h.b)}), (objecttest::Place{h.b_x, h.b_y}));
+         EXPECT_EQ(ImageSlotOf(h.a), 163);
+         EXPECT_EQ(ImageSlotOf(h.b), 163);
+         const int a = h.a;
+         const Slot slot_a = h.slot_a;
+         Part2ScriptFrame();
+         EXPECT_EQ(S(h.slot_b + 1), h.b_phase + 1 >= h.wrap ? 0 : h.b_phase + 1) << "the second hops out of step";
+         EXPECT_EQ(S(h.flag_slot), 1);
+         EXPECT_EQ(PixelSteps(a, 3, Part2ScriptFrame), Repeat(1, 3));
+         RunUntil([slot_a] { return S(slot_a) == 1; }, 100, Part2ScriptFrame);
+         EXPECT_EQ(Xof(a), h.right_x) << "turns at its right end";
+         EXPECT_EQ(PixelSteps(a, 3, Part2ScriptFrame), Repeat(-1, 3));
+         for (int n = 0; n < h.wrap + 5; ++n) {
+           Part2ScriptFrame();
+           EXPECT_EQ(Yof(a), h.base_y + h.height - Level2TableByte(h.table, S(slot_a + 1)));
+           EXPECT_LT(S(slot_a + 1), h.wrap);
+         }
+         RunUntil([slot_a] { return S(slot_a) == 0; }, 100, Part2ScriptFrame);
+         EXPECT_EQ(Xof(a), h.left_x) << "turns at its left end";
+         EXPECT_EQ(PixelSteps(a, 3, Part2ScriptFrame), Repeat(1, 3));
+       }
+     }},
+    {"sine_walker_walks_2_pixels_a_frame_on_its_table_and_hurts",
+     [] {
+       HeroFarBelow();
+       EXPECT_EQ(Changes(WalkerFrame).created, Keys({5281, 5282, 5283}));
+       EXPECT_EQ(Xof(5281), 2706);
+       EXPECT_EQ(Yof(5281), 828);
+       EXPECT_EQ(Xof(5282), 2698);
+       EXPECT_EQ(Yof(5283), 854);
+       EXPECT_EQ(PixelSteps(5281, 3, WalkerFrame), Repeat(-2, 3));
+       EXPECT_EQ(PixelSteps(5283, 2, WalkerFrame), Repeat(-2, 2));
+       for (int n = 0; n < 70; ++n) {
+         WalkerFrame();
+         const int p = S(kWalkerAState);
+         ASSERT_GE(p, 1);
+         ASSERT_LE(p, 60);
+         EXPECT_EQ(Yof(5281), 828 + Level2TableByte(200, p - 1));
+         EXPECT_EQ(Yof(5282), Yof(5281) + 9);
+         EXPECT_EQ(Yof(5283), Yof(5281) + 26);
+       }
+       SpriteY[FindSprite(5282)] += 300;  // only the body where the hero is
+       HeroOver(5281);
+       EXPECT_EQ(EnergyLost(WalkerFrame), 50);
+     }},
+    {"circuit_walker_goes_its_legs_and_hurts_40_a_frame",
+     [] {
+       HeroFarBelow();
+       EXPECT_EQ(Changes(CircuitFrame).created, Keys({5350, 5351, 5352, 5353}));
+       EXPECT_EQ(Xof(5351), 2688);
+       EXPECT_EQ(Yof(5352), 820);
+       EXPECT_EQ(PixelSteps(5350, 3, CircuitFrame), Repeat(1, 3));
+       EXPECT_EQ(PixelSteps(5353, 2, CircuitFrame), Repeat(1, 2));
+       RunUntil([] { return S(kCircuitWalkerLeg) == 1; }, 200, CircuitFrame);
+       EXPECT_GT(Xof(5350), 2716);
+       const int y = Yof(5350);
+       EXPECT_EQ(YTrack(5350, 3, CircuitFrame), (Ints{y + 2, y + 4, y + 6})) << "down";
+       RunUntil([] { return S(kCircuitWalkerLeg) == 2; }, 200, CircuitFrame);
+       EXPECT_GT(Yof(5350), 844);
+       const int low = Yof(5350);
+       EXPECT_EQ(YTrack(5350, 2, CircuitFrame), (Ints{low - 2, low - 4})) << "up";
+       // Standing on two parts at once still costs 40 a frame.
+       EdgeXAbsPos = Xof(5350) - 45;
+       EdgeYAbsPos = Yof(5350) - 80;
+       EXPECT_EQ(EnergyLost(CircuitFrame), 40);
+     }},
+    {"pacing_fragment_goes_its_speed_on_its_table_and_bursts",
+     [] {
+       HeroFarBelow();
+       PutSprite(5354, 2700, 860, 32, 32);
+       S(q) = 0;
+       S(q + 1) = 0;
+       EXPECT_EQ(PixelSteps(5354, 3, PacerFrame), Repeat(-3, 3));
+       for (int n = 0; n < 60; ++n) {
+         const int p = S(q + 1);
+         PacerFrame();
+         EXPECT_EQ(Yof(5354), 16 * 53 + 16 - 2 * Level2TableByte(206, p)) << p;
+       }
+       S(q) = 1;
+       EXPECT_EQ(PixelSteps(5354, 2, PacerFrame), Repeat(3, 2));
+       HeroOver(5354);
+       EXPECT_EQ(EnergyLost(PacerFrame), 25);
+       HeroFarBelow();
+       const int x = Xof(5354);
+       S(q + 2) = 4;
+       const Change c = Changes(PacerFrame);
+       EXPECT_EQ(c.created, Keys({206}));
+       EXPECT_EQ(c.removed, Keys({5354}));
+       EXPECT_LE(std::abs(Xof(206) - x), 2);
+       EXPECT_EQ(S(q + 2), -1);
+     }},
+    {"pacing_fragments_turn_just_past_their_columns",
+     [] {
+       // The broken circuit walker's fragments as the part script runs
+       // them, on columns 316..330: each of the four (2, 3, 3 and 4 pixels
+       // a frame) turns in the frame its x goes below 2676 going left, or
+       // above 2788 going right.
+       Level2FirstCallFlag = 1;
+       S(kHelisAway) = 1;
+       V(kPickPart2Walkers) = 0;
+       S(kQuartet) = -1;
+       const auto frame = [] {
+         EdgeXAbsPos = 2450;
+         EdgeYAbsPos = 700;
+         Part2ScriptFrame();
+       };
+       for (int f = 0; f < 4; ++f) PutSprite(5354 + f, 2700, 800, 32, 32);
+       for (int f = 0; f < 4; ++f) {
+         SCOPED_TRACE(5354 + f);
+         const Slot d = q + 3 * f;
+         int turns = 0;
+         for (int n = 0; n < 400 && turns < 2; ++n) {
+           const int before = Xof(5354 + f), was = S(d);
+           frame();
+           if (S(d) == was) continue;
+           ++turns;
+           if (was == 0) {
+             EXPECT_GE(before, 8 * 316 + 148);
+             EXPECT_LT(Xof(5354 + f), 8 * 316 + 148);
+           } else {
+             EXPECT_LE(before, 8 * 330 + 148);
+             EXPECT_GT(Xof(5354 + f), 8 * 330 + 148);
+           }
+         }
+         EXPECT_EQ(turns, 2);
+       }
+     }},
+};
+
+class Level2Part2Creatures : public Part2Rows {};
+TEST_P(Level2Part2Creatures, DoesWhatThePlayerSees) { GetParam().check(); }
+INSTANTIATE_TEST_SUITE_P(Part2, Level2Part2Creatures, ::testing::ValuesIn(kCreatures), RowName);
 
 }  // namespace
 }  // namespace level2test

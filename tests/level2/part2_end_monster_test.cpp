@@ -1,58 +1,23 @@
-// Level 2's end monster in the level fixture: its appearance, the head's
+// Level 2's end monster: its appearance, the head's
 // images and the trailing parts, the recorded path (kept to what its block
 // holds), the fan of shots and the death.
-#include "level2_fixture.h"
+#include "part2_fixture.h"
 #include "platform/arena.h"
 
 namespace level2test {
 namespace {
 
-class Level2Boss : public Level2 {
- protected:
-  std::uint8_t* path_ = nullptr;
-  void TearDown() override {
-    PathTable = nullptr;
-    FreeHeapBlock(path_);
-    Level2::TearDown();
-  }
-  // A path block with the count n and the given (x, y) pairs.
-  void Path(int n, const std::vector<std::pair<int, int>>& pairs) {
-    FreeHeapBlock(path_);
-    path_ = HeapBlockAlloc(static_cast<long>(2 + 4 * pairs.size()));
-    ASSERT_NE(path_, nullptr);
-    auto put = [&](int at, int v) {
-      path_[at] = std::uint8_t(v & 0xFF);
-      path_[at + 1] = std::uint8_t((v >> 8) & 0xFF);
-    };
-    put(0, n);
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-      put(static_cast<int>(2 + 4 * i), pairs[i].first);
-      put(static_cast<int>(4 + 4 * i), pairs[i].second);
-    }
-    PathTable = path_;
-  }
-  static int Head() { return FindSprite(5616); }
-};
+using objecttest::Alive;
+using objecttest::Reap;
 
-// What the drawing does with a killed sprite once it is off both pages.
-void DropKilled() {
-  for (int i = SpriteCount - 1; i >= 0; --i)
-    if (SpriteRemoval[i] >= 0) RemoveSpriteAt(i);
-}
-
-bool Alive(int key) {
-  const int i = FindSprite(key);
-  return i >= 0 && SpriteRemoval[i] < 0;
-}
-
-TEST_F(Level2Boss, ItBlinksInAndBringsItsPartsAt56) {
+TEST_F(Part2, ItBlinksInAndBringsItsPartsAt56) {
   HeroAt(0, 0);
   Path(2, {{0, 0}, {8, 4}});
   std::vector<int> shown;
   for (int t = 1; t <= 56; ++t) {
     Level2BossFight();
     if (Alive(5616)) shown.push_back(t);
-    DropKilled();
+    Reap();
   }
   EXPECT_EQ(shown.front(), 1);
   // Hidden from 5 to 7, shown again from 8, ... every six frames.
@@ -64,7 +29,7 @@ TEST_F(Level2Boss, ItBlinksInAndBringsItsPartsAt56) {
   EXPECT_EQ(SpriteY[FindSprite(5622)], 760);
 }
 
-TEST_F(Level2Boss, TheHeadKeepsAnImageTwoFramesAndUpLeftKeepsIt) {
+TEST_F(Part2, TheHeadKeepsAnImageTwoFramesAndUpLeftKeepsIt) {
   CreateSprite(SlotImage(56), nullptr, 5616, 32, 32, 3270, 860, 1);
   struct Step {
     int dx, dy, want_slot;
@@ -94,7 +59,7 @@ TEST_F(Level2Boss, TheHeadKeepsAnImageTwoFramesAndUpLeftKeepsIt) {
 
 // Each part follows the head's own positions, the first 11 frames behind and
 // the last 51; before the head has gone that far they stand at the base.
-TEST_F(Level2Boss, ThePartsTrailOnTheHeadsHistory) {
+TEST_F(Part2, ThePartsTrailOnTheHeadsHistory) {
   CreateSprite(SlotImage(56), nullptr, 5616, 32, 32, 3270, 860, 1);
   for (int k = 5617; k <= 5622; ++k) Sprite(k, 3270, 860, 32, 32);
   for (int f = 1; f <= 60; ++f) PlaceLevel2BossParts(f, 2 * f, f % 4);
@@ -113,7 +78,7 @@ TEST_F(Level2Boss, ThePartsTrailOnTheHeadsHistory) {
   EXPECT_EQ(SpriteY[FindSprite(5622)], 860);
 }
 
-TEST_F(Level2Boss, ThePathIsKeptToWhatItsBlockHolds) {
+TEST_F(Part2, ThePathIsKeptToWhatItsBlockHolds) {
   HeroAt(0, 0);
   struct Case {
     int n;
@@ -141,7 +106,7 @@ TEST_F(Level2Boss, ThePathIsKeptToWhatItsBlockHolds) {
 }
 
 // A negative path x carries its fine position into 0..3.
-TEST_F(Level2Boss, ANegativePathXKeepsItsFinePositionInRange) {
+TEST_F(Part2, ANegativePathXKeepsItsFinePositionInRange) {
   HeroAt(0, 0);
   Path(2, {{0, 0}, {-1, 0}});
   CreateSprite(SlotImage(56), nullptr, 5616, 32, 32, 3270, 860, 1);
@@ -151,7 +116,7 @@ TEST_F(Level2Boss, ANegativePathXKeepsItsFinePositionInRange) {
   EXPECT_EQ(SpriteX[Head()], 3268);
 }
 
-TEST_F(Level2Boss, TheStraightShotsLeaveFiveFramesApart) {
+TEST_F(Part2, TheStraightShotsLeaveFiveFramesApart) {
   HeroAt(0, 0);
   CreateSprite(SlotImage(56), nullptr, 5616, 32, 32, 3270, 860, 1);
   int first = -1, second = -1;
@@ -174,7 +139,7 @@ TEST_F(Level2Boss, TheStraightShotsLeaveFiveFramesApart) {
 
 // The two straight shots take turns: each leaves five frames after the
 // other. Here each goes off the screen after eight frames of flight.
-TEST_F(Level2Boss, TheStraightShotsTakeTurnsFiveFramesApart) {
+TEST_F(Part2, TheStraightShotsTakeTurnsFiveFramesApart) {
   HeroAt(3230, 860);  // the view on the arena: the shots fly on screen
   CreateSprite(SlotImage(56), nullptr, 5616, 32, 32, 3270, 860, 1);
   std::vector<std::pair<int, int>> fired;  // (frame, key)
@@ -186,14 +151,14 @@ TEST_F(Level2Boss, TheStraightShotsTakeTurnsFiveFramesApart) {
       if (SpriteX[i] == 3270 - 2 - 2) fired.emplace_back(f, key);
       if (SpriteX[i] == 3270 - 2 - 2 * 8) KillSprite(key);
     }
-    DropKilled();
+    Reap();
   }
   const std::vector<std::pair<int, int>> expected = {{0, 5627},  {5, 5628},  {10, 5627},
                                                      {15, 5628}, {20, 5627}, {25, 5628}};
   EXPECT_EQ(fired, expected);
 }
 
-TEST_F(Level2Boss, FifteenHitsEndTheFightIn66FramesOfBursts) {
+TEST_F(Part2, FifteenHitsEndTheFightIn66FramesOfBursts) {
   HeroAt(0, 0);
   Path(2, {{0, 0}, {8, 4}});
   S(kEndMonsterTimeline) = 60;
@@ -221,7 +186,7 @@ TEST_F(Level2Boss, FifteenHitsEndTheFightIn66FramesOfBursts) {
 // Shot down, its parts go at once, and over 66 frames it bursts every third
 // frame twice somewhere in the 96 x 160 area from (3228, 700), under keys
 // counting up from 240 and from 340; then the fight ends.
-TEST_F(Level2Boss, ItsDeathBurstsTwiceEveryThirdFrameAndEndsTheFight) {
+TEST_F(Part2, ItsDeathBurstsTwiceEveryThirdFrameAndEndsTheFight) {
   HeroAt(3100, 600);
   for (int key = 5616; key <= 5622; ++key) Sprite(key, 3280, 760, 32, 32);
   S(kEndMonsterTimeline) = -1;
@@ -246,12 +211,12 @@ TEST_F(Level2Boss, ItsDeathBurstsTwiceEveryThirdFrameAndEndsTheFight) {
       EXPECT_LT(SpriteY[i], 700 + 160);
       created.push_back(key);
     }
-    DropKilled();
+    Reap();
   }
   EXPECT_EQ(created.size(), 44u);
 }
 
-TEST_F(Level2Boss, OlderRoutinesNothingCalls) {
+TEST_F(Part2, OlderRoutinesNothingCalls) {
   // The history mover shifts its records and bobs between 712 and 855.
   Sprite(5616, 3280, 850, 32, 32);
   S(kEndMonsterDx) = 7;

@@ -1,6 +1,6 @@
-// Level 2 part 2's wall targets in the level fixture: what each blow writes
+// Level 2 part 2's wall targets: what each blow writes
 // and starts, and the block fall.
-#include "level2_fixture.h"
+#include "part2_fixture.h"
 
 namespace level2test {
 namespace {
@@ -12,10 +12,7 @@ constexpr int kPairs[16] = {1, 190, 2, 191, 1, 200, 2, 201, 1, 210, 2, 211, 1, 2
 // Wall 3's blow counter (its blows take offset 30).
 constexpr Slot kWall3Counter = kWallTargetFirst + 3;
 
-std::pair<int, int> MapCell(int column, int row) {
-  const int at = (row - 1) * BlockMap.width + (column - 1);
-  return {BlockMap.sheet_plane[at], BlockMap.tile_plane[at]};
-}
+using rows::MapCell;
 
 // Rows (19..22) of wall 3 (columns 232 and 233) that hold the wall's pairs.
 std::vector<int> RowsWritten() {
@@ -26,7 +23,7 @@ std::vector<int> RowsWritten() {
   return rows;
 }
 
-TEST_F(Level2, EachBlowOpensItsRowsAndStartsItsFall) {
+TEST_F(Part2, EachBlowOpensItsRowsAndStartsItsFallWithTestArguments) {
   struct Case {
     int blown, band;
     std::vector<int> rows;
@@ -82,7 +79,7 @@ TEST_F(Level2, EachBlowOpensItsRowsAndStartsItsFall) {
 // The part script blows each of its seven walls, hit in the lowest band,
 // into that wall's own blocks: its two columns 202 + 10 k and 203 + 10 k,
 // rows 19 to 22, a pair of blocks a row.
-TEST_F(Level2, TheScriptBlowsEachWallIntoItsOwnBlocks) {
+TEST_F(Part2, TheScriptBlowsEachWallIntoItsOwnBlocks) {
   using Cell = std::pair<int, int>;
   using Wall = std::vector<Cell>;
   const Wall kOther = {{2, 136}, {2, 137}, {2, 32}, {2, 31}, {2, 52}, {2, 31}, {2, 52}, {2, 31}};
@@ -121,7 +118,7 @@ TEST_F(Level2, TheScriptBlowsEachWallIntoItsOwnBlocks) {
   }
 }
 
-TEST_F(Level2, ASecondBlowInTheUpperBandExplodesThere) {
+TEST_F(Part2, ASecondBlowInTheUpperBandExplodesThereWithTestArguments) {
   BlowWallBlocks(1, 1, kWallTargetFirst, kPairs, 0);
   const int want_y[3] = {277, 282, 289};
   const int want_x[3] = {1765, 1761, 1767};
@@ -134,7 +131,7 @@ TEST_F(Level2, ASecondBlowInTheUpperBandExplodesThere) {
   }
 }
 
-TEST_F(Level2, NoBlowWhileAChunkFalls) {
+TEST_F(Part2, NoBlowWhileAChunkFallsWithTestArguments) {
   StartBlockFall(1, 5571, 0, 1, 232, 20);
   BlowWallBlocks(3, 0, kWall3Counter, kPairs, 30);
   EXPECT_EQ(S(kWall3Counter), 0);
@@ -144,7 +141,7 @@ TEST_F(Level2, NoBlowWhileAChunkFalls) {
 
 // The chunk sinks two lines a frame for seven frames and becomes blocks
 // 136/137 in the eighth, for as many rows as the fall was given.
-TEST_F(Level2, TheFallLandsInItsEighthFrame) {
+TEST_F(Part2, TheFallLandsInItsEighthFrameWithTestArguments) {
   for (int rows = 1; rows <= 3; ++rows) {
     ResetSpriteTable();
     ClearBlockQueue();
@@ -172,7 +169,7 @@ TEST_F(Level2, TheFallLandsInItsEighthFrame) {
   }
 }
 
-TEST_F(Level2, TheRisingColumnAlwaysEndsIn81) {
+TEST_F(Part2, TheRisingColumnAlwaysEndsIn81WithTestArguments) {
   for (int n = 0; n <= 4; ++n) {
     std::fill(tiles_.begin(), tiles_.end(), 0);
     std::fill(sheets_.begin(), sheets_.end(), 0);

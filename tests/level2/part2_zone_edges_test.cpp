@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "level2_fixture.h"
 #include "levels_common/object_watch.h"
+#include "part2_fixture.h"
 
 namespace level2test {
 namespace {
@@ -18,43 +18,11 @@ using objecttest::PixelX;
 using objecttest::Xof;
 using objecttest::Yof;
 
-class Level2Part2Zones : public Level2 {
- protected:
-  void SetUp() override {
-    Level2::SetUp();
-    HeroOnFootAtALevelStart(2, 10000);
-    Energy = MaxEnergy = 1000000;
-    Fresh();
-  }
-
-  // The part's frame past the first helicopter pair, nothing on the
-  // playfield yet and every object at its start.
-  static void Fresh() {
-    ResetSpriteTable();
-    PlacedExtraCount = 0;
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
-    Level2FirstCallFlag = 1;
-    BonusCountState = 1;
-    V(kPickHeliMode) = 1;
-    S(kHelisAway) = 1;  // no helicopter upkeep
-  }
-
-  // One frame of the part with the view at (x, y), its block changes drawn
-  // and its killed sprites reaped as the draw passes do.
-  static void FrameAt(int x, int y) {
-    HeroAt(x, y);
-    Level2RouteStage = y > 600 ? 6 : 4;
-    Level2Part2();
-    ClearBlockQueue();
-    objecttest::Reap();
-  }
-};
-
 // Each hopper pair appears at its two places (32x32) from the first frame
 // one step inside its zone, and not one step outside it: the three by the
 // wall targets right of x 1650, 1700 and 1730, the one on the floor below
 // y 600, and that one only with the floor's steady hazards.
-TEST_F(Level2Part2Zones, EachHopperPairAppearsOnlyInsideItsZone) {
+TEST_F(Part2Zones, EachHopperPairAppearsOnlyInsideItsZone) {
   const struct {
     int x, y, floor_mode;
     int a, ax, ay, b, bx, by;
@@ -85,7 +53,7 @@ TEST_F(Level2Part2Zones, EachHopperPairAppearsOnlyInsideItsZone) {
 // the first (the other one moved well away). The hero stands where the
 // hopper hops to in that frame: base line + 19 - SIN-68 at its next phase
 // (of 50) by the wall, + 43 - SIN-164 (of 40) on the floor.
-TEST_F(Level2Part2Zones, EitherHopperOfEachPairCosts100) {
+TEST_F(Part2Zones, EitherHopperOfEachPairCosts100) {
   const struct {
     int x, y, a, b;
     Slot phase_a, phase_b;
@@ -116,7 +84,7 @@ TEST_F(Level2Part2Zones, EitherHopperOfEachPairCosts100) {
 // The third pair's zone lays the extras 12 at (2038, 333), 0 at (2032, 334)
 // and 20 at (2020, 332) in its first frame; further on, at 2153 <= X <= 2155
 // above y 290, those and extra 19 are taken away again if not taken.
-TEST_F(Level2Part2Zones, TheThirdPairsExtrasAreLaidAndTakenAwayInTheirStrips) {
+TEST_F(Part2Zones, TheThirdPairsExtrasAreLaidAndTakenAwayInTheirStrips) {
   const struct { int kind, x, y; } extras[] = {{12, 2038, 333}, {0, 2032, 334}, {20, 2020, 332}};
   for (const int x : {1730, 1731}) {
     Fresh();
@@ -150,7 +118,7 @@ TEST_F(Level2Part2Zones, TheThirdPairsExtrasAreLaidAndTakenAwayInTheirStrips) {
 // (34, 55), (24, 50), (14, 60). Sputtering (the walkers' floor), each flickers
 // at counts 1-2, 11-13, 19-21, 26-28 and from 38 until its count, and comes
 // back after (64, 40), (74, 50), (64, 45), (78, 55), (84, 50), (54, 60).
-TEST_F(Level2Part2Zones, TheFloorsSixHazardsBurnInTheirOwnRhythm) {
+TEST_F(Part2Zones, TheFloorsSixHazardsBurnInTheirOwnRhythm) {
   const int xs[6] = {2378, 2434, 2490, 2546, 2602, 2658};
   const struct {
     int mode;
@@ -196,7 +164,7 @@ TEST_F(Level2Part2Zones, TheFloorsSixHazardsBurnInTheirOwnRhythm) {
 
 // The walkers' timer runs only right of x 2287 below y 600 on the walkers'
 // floor; the first walker joins at once, each next one 100 frames later.
-TEST_F(Level2Part2Zones, TheWalkersJoinOnlyInsideTheirZoneEachAHundredFramesOnTheTimer) {
+TEST_F(Part2Zones, TheWalkersJoinOnlyInsideTheirZoneEachAHundredFramesOnTheTimer) {
   const struct {
     int x, y, timer;
     std::vector<int> walkers;
@@ -235,7 +203,7 @@ TEST_F(Level2Part2Zones, TheWalkersJoinOnlyInsideTheirZoneEachAHundredFramesOnTh
 // The big walker appears, its four parts at (2672, 788), (2688, 788),
 // (2672, 820) and (2688, 820), once the view is right of x 2400 and below
 // y 600.
-TEST_F(Level2Part2Zones, TheBigWalkerAppearsOnlyInsideItsZone) {
+TEST_F(Part2Zones, TheBigWalkerAppearsOnlyInsideItsZone) {
   const struct {
     int x, y;
     bool made;

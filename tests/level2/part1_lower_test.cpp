@@ -1,13 +1,16 @@
-// Level 2 part 1's zones in the level fixture: the burning spot beside the
-// crate's lift, and below the middle area the shaft's forced walks by band
-// and the breakable wall of the lower level.
+// Level 2 part 1's lower level as its zone routine runs it: the burning
+// spot beside the crate's lift, the shaft's forced walks by band, the route's
+// gate, the breakable wall, the pistons, the ledge's splinters, the end
+// monster's bar and, in the forms a formation override picks, the end
+// monster itself.
 #include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 
 #include "engine/enemy_bar.h"
-#include "level2_fixture.h"
 #include "levels_common/object_watch.h"
+#include "part1_fixture.h"
 #include "platform/controls.h"
 
 namespace level2test {
@@ -18,7 +21,7 @@ using objecttest::Yof;
 
 // The spot 1246 < X < 1274, 117 < Y < 133 of the crate's zone burns 100
 // energy a frame; a step onto its edge costs nothing.
-TEST_F(Level2, TheBurningSpotBesideTheCratesLiftCosts100AFrame) {
+TEST_F(Part1, TheBurningSpotBesideTheCratesLiftCosts100AFrame) {
   const struct {
     int x, y;
     bool inside;
@@ -37,7 +40,7 @@ TEST_F(Level2, TheBurningSpotBesideTheCratesLiftCosts100AFrame) {
 
 // On ground in the shaft the hero is walked left or right by the band of the
 // view's Y; between the bands, off the ground or beyond X 250 he is left alone.
-TEST_F(Level2, TheShaftWalksTheHeroByBand) {
+TEST_F(Part1, TheShaftWalksTheHeroByBand) {
   struct Case {
     int x, y, ground;
     int want_walk, want_facing;  // NoForcedWalk after the frame; facing when walked
@@ -65,7 +68,7 @@ TEST_F(Level2, TheShaftWalksTheHeroByBand) {
 
 // A forced walk in the shaft also takes the view two lines down a frame;
 // between the bands the view stays.
-TEST_F(Level2, TheShaftsForcedWalkTakesTheViewTwoLinesDown) {
+TEST_F(Part1, TheShaftsForcedWalkTakesTheViewTwoLinesDown) {
   struct Case {
     int y, lines;
   } cases[] = {{850, 2}, {750, 2}, {1000, 2}, {1300, 2}, {795, 0}};
@@ -83,7 +86,7 @@ TEST_F(Level2, TheShaftsForcedWalkTakesTheViewTwoLinesDown) {
 // over (camera mode 12), the route scrolls right and the 19 switchable
 // colours are solid for that frame; from then on they are open. While the
 // hero runs ahead of the view before the start, the stick is centred.
-TEST_F(Level2, TheRouteStartsAtItsGateAndThenOpensTheSwitchableColours) {
+TEST_F(Part1, TheRouteStartsAtItsGateAndThenOpensTheSwitchableColours) {
   struct Case {
     int x, started, lead;
     int want_camera, want_started;
@@ -116,7 +119,7 @@ TEST_F(Level2, TheRouteStartsAtItsGateAndThenOpensTheSwitchableColours) {
 
 // Every 11 counted hits break one row of the wall, after its three
 // explosions; five rows in all, then nothing more breaks.
-TEST_F(Level2, TheBreakableWallBreaksOneRowAfterElevenHits) {
+TEST_F(Part1, TheBreakableWallBreaksOneRowAfterElevenHits) {
   HeroAt(1000, 1500);
   S(kWallHitX) = 700;
   S(kWallHitY) = 1560;
@@ -142,7 +145,7 @@ TEST_F(Level2, TheBreakableWallBreaksOneRowAfterElevenHits) {
 
 // Each broken row opens with its own two blocks, after three explosions at
 // the last hit's place (+0, +6 and +4 units across, 8 frames apart).
-TEST_F(Level2, TheBreakableWallOpensEachRowWithItsOwnBlocks) {
+TEST_F(Part1, TheBreakableWallOpensEachRowWithItsOwnBlocks) {
   HeroAt(1000, 1500);
   S(kWallHitX) = 700;
   S(kWallHitY) = 1560;
@@ -177,7 +180,7 @@ TEST_F(Level2, TheBreakableWallOpensEachRowWithItsOwnBlocks) {
 // its extra (kind 21) where it was, 8 units right and 2 lines below its body;
 // the extra hops and comes to rest on the floor line 1628, the only extra
 // in the level.
-TEST_F(Level2, TheSineWavesLastFlyerLeavesItsExtraWhichRestsOnItsFloor) {
+TEST_F(Part1, TheSineWavesLastFlyerLeavesItsExtraWhichRestsOnItsFloor) {
   const auto frame = [] {
     HeroAt(1300, 1350);  // the sine wave's zone, clear of the others
     Level2Part1LowerZones();
@@ -210,7 +213,7 @@ TEST_F(Level2, TheSineWavesLastFlyerLeavesItsExtraWhichRestsOnItsFloor) {
 // Each pushes its 2x4 blocks out of the wall over 15 frames, holds them until
 // its own hold frame, pulls them back and is fully in 14 frames later, then
 // starts again.
-TEST_F(Level2, TheFourPistonsOfTheLowerLevelRunInTheirZoneEachWithItsHold) {
+TEST_F(Part1, TheFourPistonsOfTheLowerLevelRunInTheirZoneEachWithItsHold) {
   struct Piston {
     int column, row, hold;
   } const pistons[] = {{248, 100, 30}, {255, 99, 32}, {262, 100, 38}, {271, 101, 36}};
@@ -262,7 +265,7 @@ TEST_F(Level2, TheFourPistonsOfTheLowerLevelRunInTheirZoneEachWithItsHold) {
 // Once the ledge's walker has broken, each of its splinters 5312..5316 shot
 // leaves its extra (kinds 4, 5, 58, 1, 8) once, where it was; the ledge's
 // zone then makes the extra hop and come to rest on the floor line 1372.
-TEST_F(Level2, TheLedgeSplintersLeaveTheirExtrasOnceWhichHopToTheFloor) {
+TEST_F(Part1, TheLedgeSplintersLeaveTheirExtrasOnceWhichHopToTheFloor) {
   const int kinds[5] = {4, 5, 58, 1, 8};
   for (int n = 0; n < 5; ++n) {
     const int key = 5312 + n;
@@ -293,7 +296,7 @@ TEST_F(Level2, TheLedgeSplintersLeaveTheirExtrasOnceWhichHopToTheFloor) {
 // The end monster's enemy bar is shown once the view reaches the monster,
 // unless the monster has been beaten; once the bar is taken away (the
 // monster shot down) it does not come back.
-TEST_F(Level2, TheEndMonstersBarIsShownOnceAndNotAgainAfterItsFall) {
+TEST_F(Part1, TheEndMonstersBarIsShownOnceAndNotAgainAfterItsFall) {
   constexpr int kHidden = -9999;  // the enemy energy while no bar is shown
   const auto frame = [] {
     HeroAt(950, 2000);
@@ -318,7 +321,7 @@ TEST_F(Level2, TheEndMonstersBarIsShownOnceAndNotAgainAfterItsFall) {
 // 1664) rising, 5506 at (1866, 1536) falling) while the view is between y
 // 1299 and 1701 and inside each emitter's own reach: 1605 < X < 1795 for the
 // rising one, 1645 < X < 1855 for the falling one.
-TEST_F(Level2, TheShaftsFireEmittersStartInTheirReach) {
+TEST_F(Part1, TheShaftsFireEmittersStartInTheirReach) {
   const struct {
     int x, y;
     bool up, down;
@@ -347,7 +350,7 @@ TEST_F(Level2, TheShaftsFireEmittersStartInTheirReach) {
 // The fireball pair of the shaft's foot (5500 at (1708, 1532), 5501 at
 // (1708, 1660)) starts on the second frame in 1499 < X < 1801, 1299 < Y <
 // 1701, and not outside.
-TEST_F(Level2, TheFireballPairStartsInItsZone) {
+TEST_F(Part1, TheFireballPairStartsInItsZone) {
   const struct {
     int x, y;
     bool made;
@@ -374,7 +377,7 @@ TEST_F(Level2, TheFireballPairStartsInItsZone) {
 // Coming down into the lower level clears what the upper levels left: the
 // extras of kinds 4, 0, 5, 1, 8 and 12 go at the first frame there, the
 // groups 5139..5142 and 5130..5134 at the third.
-TEST_F(Level2, EnteringTheLowerLevelClearsTheUpperLevelsExtrasAndGroups) {
+TEST_F(Part1, EnteringTheLowerLevelClearsTheUpperLevelsExtrasAndGroups) {
   const auto frame = [] {
     HeroAt(300, 1450);
     Level2Part1LowerZones();
@@ -390,6 +393,154 @@ TEST_F(Level2, EnteringTheLowerLevelClearsTheUpperLevelsExtrasAndGroups) {
   EXPECT_TRUE(objecttest::Alive(5139)) << "not yet at the second frame";
   frame();
   for (int key : {5130, 5134, 5139, 5142}) EXPECT_FALSE(objecttest::Alive(key)) << key;
+}
+
+// Level 2's part-1 end monster in the forms a formation override picks, run
+// through the part's lower zones with the hero below the route: form A's
+// timeline (bombs, change of shape, the start over at (964, 1500)), its fall
+// when shot down, and form B1's sweep against form B0's bobbing in place.
+// One frame of the lower zones with the hero far below the monster; what
+// the last frame killed has left the table, as the drawing takes it away.
+void EndMonsterFrame() {
+  objecttest::Reap();
+  EdgeXAbsPos = 950;
+  EdgeYAbsPos = 2000;
+  Level2Part1LowerZones();
+}
+
+TEST_F(Part1, FormAFliesItsTimelineAndStartsOverAt964Every599Frames) {
+  StartWith(2);
+  std::map<int, int> bomb_at;  // bomb key -> first frame it was there
+  std::map<int, int> shot_at;  // shot key -> first frame it was there
+  std::map<int, int> shot_dy;  // shot key -> its height below the monster then
+  int shape_change = 0;
+  bool old_parts_rekeyed = false;
+  int x599 = 0;
+  for (int f = 1; f <= 600; ++f) {
+    const int shape = S(kBossShape);
+    EndMonsterFrame();
+    for (int key = 5273; key <= 5281; ++key)
+      if (FindSprite(key) >= 0 && bomb_at.count(key) == 0) bomb_at[key] = f;
+    for (int key = 5266; key <= 5271; ++key)
+      if (FindSprite(key) >= 0 && shot_at.count(key) == 0) {
+        shot_at[key] = f;
+        shot_dy[key] = objecttest::Yof(key) - objecttest::Yof(5089);
+      }
+    if (shape_change == 0 && S(kBossShape) != shape) {
+      shape_change = f;
+      old_parts_rekeyed = FindSprite(239) >= 0 && FindSprite(240) >= 0 && FindSprite(5091) >= 0;
+    }
+    if (f == 1) {
+      // Made at (964, 1500). Its flying shape is two sprites, and the moves
+      // of three sprites (left, in that shape) find no third: it stays.
+      EXPECT_EQ(objecttest::Xof(5089), 964);
+      EXPECT_EQ(objecttest::Yof(5089), 1500);
+    }
+    if (f == 599) x599 = objecttest::Xof(5089);
+    if (f == 147) {
+      EXPECT_EQ(objecttest::Yof(5089), 1500);
+    }
+    if (f == 195) {
+      EXPECT_EQ(objecttest::Yof(5089), 1596);
+    }
+  }
+  // A bomb every 10 frames while it flies left: 5274 at 10 .. 5281 at 80.
+  for (int k = 1; k <= 8; ++k) EXPECT_EQ(bomb_at[5273 + k], 10 * k) << 5273 + k;
+  // Its shots, 22 lines below it: three while it flies right (206, 219,
+  // 234) and three while it climbs (289, 319, 325).
+  EXPECT_EQ(shot_at,
+            (std::map<int, int>{{5266, 289}, {5267, 319}, {5268, 325}, {5269, 206}, {5270, 219}, {5271, 234}}));
+  for (const auto& [key, dy] : shot_dy) EXPECT_EQ(dy, 22) << key;
+  // The standing shape from frame 89 (set at 88), the flying parts killed under 239 and 240.
+  EXPECT_EQ(shape_change, 89);
+  EXPECT_TRUE(old_parts_rekeyed);
+  // Frame 600 starts the timeline over from (964, 1500).
+  EXPECT_EQ(S(kBossMove), 1);
+  EXPECT_NE(x599, 964);
+  EXPECT_EQ(objecttest::Xof(5089), 964);
+  EXPECT_EQ(objecttest::Yof(5089), 1500);
+  EXPECT_EQ(objecttest::Xof(5090), 980);
+  EXPECT_EQ(objecttest::Yof(5090), 1500);
+}
+
+// Shot down (hits 30), the small helicopter bursts at hits 35, 50 and 65 under
+// keys 201, 202 and 203, falls from 66 and is gone past 100.
+TEST_F(Part1, FormAShotDownBurstsThreeTimesAndFalls) {
+  StartWith(2);
+  EndMonsterFrame();
+  const int x = objecttest::Xof(5089), y = objecttest::Yof(5089);
+  S(kBoss) = 30;
+  std::map<int, int> burst_at;
+  std::map<int, std::pair<int, int>> burst_place;
+  for (int f = 1; f <= 80 && S(kBoss) < 999; ++f) {
+    EndMonsterFrame();
+    for (int key = 200; key <= 205; ++key)
+      if (FindSprite(key) >= 0 && burst_at.count(key) == 0) {
+        burst_at[key] = f;
+        burst_place[key] = {objecttest::Xof(key), objecttest::Yof(key)};
+      }
+  }
+  // H 30 goes to 35 in five frames: the bursts come in frames 6, 21 and 36.
+  EXPECT_EQ(burst_at, (std::map<int, int>{{201, 6}, {202, 21}, {203, 36}}));
+  EXPECT_EQ(burst_place[201], std::make_pair(x - 3, y - 2));
+  EXPECT_EQ(burst_place[202], std::make_pair(x + 3, y));
+  EXPECT_EQ(burst_place[203], std::make_pair(x + 3, y + 2));
+  EXPECT_EQ(S(kBoss), 999);
+}
+
+// Form B1 sweeps left below x 884 and back past 963 once it stands at the
+// height it picked; form B0 only bobs where it was made.
+TEST_F(Part1, FormB1SweepsTo884AndBackFormB0StaysInPlace) {
+  struct Case {
+    int formation, lowest_x, highest_x;
+  } cases[] = {{1, 882, 964}, {0, 964, 964}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.formation);
+    ResetSpriteTable();
+    for (int n = 0; n < kScriptSlotCount; ++n) ScriptSlots[n] = 0;
+    StartWith(c.formation);
+    int lowest = 9999, highest = 0, sweeps = 0;
+    std::vector<int> apart;  // each part's x from the first part's, as made
+    for (int f = 1; f <= 700; ++f) {
+      const int before = S(kBossSweepState);
+      EndMonsterFrame();
+      ASSERT_GE(FindSprite(5089), 0) << f;
+      // The monster's three parts move as one.
+      std::vector<int> now;
+      for (int key : {5090, 5091})
+        now.push_back(FindSprite(key) >= 0 ? objecttest::Xof(key) - objecttest::Xof(5089) : -1);
+      if (apart.empty()) apart = now;
+      ASSERT_EQ(now, apart) << f;
+      lowest = std::min(lowest, objecttest::Xof(5089));
+      highest = std::max(highest, objecttest::Xof(5089));
+      if (before != 1000 && S(kBossSweepState) == 1000) ++sweeps;
+    }
+    EXPECT_EQ(lowest, c.lowest_x);
+    EXPECT_EQ(highest, c.highest_x);
+    EXPECT_EQ(sweeps > 0, c.formation == 1);
+  }
+}
+
+// The forms B bob by their counter, one frame at a time: form B0 rises 2
+// lines a frame for 41 frames, hovers 59, sinks 2 lines a frame for 41, and
+// hovers 120 before it rises again. Form B1 rises a line a frame (until it
+// reaches the height it picked, where it sweeps).
+TEST_F(Part1, FormsBBobByTheirCounter) {
+  using Run = std::pair<int, int>;  // a step in lines, for so many frames
+  StartWith(0);
+  EndMonsterFrame();
+  ASSERT_GE(FindSprite(5089), 0);
+  std::vector<Run> runs;
+  for (int f = 0; f < 560; ++f) {
+    const int y = objecttest::Yof(5089);
+    EndMonsterFrame();
+    const int dy = objecttest::Yof(5089) - y;
+    if (runs.empty() || runs.back().first != dy) runs.push_back({dy, 0});
+    ++runs.back().second;
+  }
+  ASSERT_GE(runs.size(), 7u);
+  EXPECT_EQ((std::vector<Run>(runs.begin() + 1, runs.begin() + 7)),
+            (std::vector<Run>{{-2, 41}, {0, 59}, {2, 41}, {0, 120}, {-2, 41}, {0, 59}}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
-// Level 2 part 1's frame in the level fixture: the pushed pair of the fire
-// zone and the wall colours it shuts, and the stick held still for a forced
-// walk.
+// Level 2 part 1's upper level as its zone routine runs it: the pushed pair
+// of the fire zone and the wall colours it shuts, the stick held still for a
+// forced walk, the lifts, doors, crates and platforms of the upper floor, the
+// middle area's rocks and climbers with the blocks they put into the map, and
+// the start lifts' shaft blocks.
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -8,11 +10,11 @@
 #include "engine/blocks.h"
 #include "engine/extras.h"
 #include "engine/scroller.h"
-#include "level2_fixture.h"
 #include "levels_common/object_watch.h"
 #include "machine/vga.h"
-#include "object_rows.h"
+#include "part1_fixture.h"
 #include "platform/controls.h"
+#include "platform/random.h"
 
 namespace level2test {
 namespace {
@@ -32,7 +34,7 @@ void UpperFrame() {
 // The pair stands at the fire zone's end; each shot pushes it 2 pixels left,
 // and from the fifth push on its wall colours are solid. Dropping below the
 // zone takes it away, and coming back makes it anew with the count restarted.
-TEST_F(Level2, ThePushedPairShutsItsWallAfterFivePushes) {
+TEST_F(Part1, ThePushedPairShutsItsWallAfterFivePushes) {
   SwitchFullCount = 6;
   auto expect_made = [] {
     EXPECT_EQ((objecttest::Place{Xof(5035), Yof(5035)}), (objecttest::Place{1612, 204}));
@@ -61,7 +63,7 @@ TEST_F(Level2, ThePushedPairShutsItsWallAfterFivePushes) {
 
 // While a forced walk runs, the frame first centres the stick on the side the
 // hero faces; otherwise the stick stays as the player holds it.
-TEST_F(Level2, AForcedWalkCentresTheStickOnTheSideTheHeroFaces) {
+TEST_F(Part1, AForcedWalkCentresTheStickOnTheSideTheHeroFaces) {
   const int right = StickRightEdge, left = StickLeftEdge, up = StickUpEdge;
   StickRightEdge = 140;
   StickLeftEdge = 110;
@@ -90,7 +92,7 @@ TEST_F(Level2, AForcedWalkCentresTheStickOnTheSideTheHeroFaces) {
 // frame for 300 frames and stop, they hurt instead of moving while the hero
 // touches them, and the button, once touched, takes them away with 100
 // points and goes itself the frame after.
-TEST_F(Level2, TheArrowPlatformsCreepRightUntilTheButtonIsPressed) {
+TEST_F(Part1, TheArrowPlatformsCreepRightUntilTheButtonIsPressed) {
   using namespace objecttest;
   const auto frame = [] {
     HeroAt(1100, 600);
@@ -141,7 +143,7 @@ TEST_F(Level2, TheArrowPlatformsCreepRightUntilTheButtonIsPressed) {
 
 // While the view comes down into the route, the route's entrance is shut
 // behind it.
-TEST_F(Level2, TheRouteEntranceShutsWhileTheViewComesDown) {
+TEST_F(Part1, TheRouteEntranceShutsWhileTheViewComesDown) {
   const std::pair<std::pair<int, int>, std::pair<int, int>> shut[] = {
       {{31, 101}, {2, 70}}, {{32, 101}, {2, 70}}, {{33, 101}, {2, 71}}, {{34, 101}, {1, 98}},
       {{31, 102}, {2, 90}}, {{32, 102}, {2, 90}}, {{33, 102}, {2, 91}}, {{34, 102}, {2, 90}}};
@@ -161,7 +163,7 @@ TEST_F(Level2, TheRouteEntranceShutsWhileTheViewComesDown) {
 // A bobber shot more than four times leaves its extra where it was (the
 // second one's 3 lines lower); the extra hops 38 lines up and comes to rest
 // on its floor line.
-TEST_F(Level2, ABobbersExtraHopsToItsFloor) {
+TEST_F(Part1, ABobbersExtraHopsToItsFloor) {
   struct Case {
     int key;
     Slot hits;
@@ -250,7 +252,7 @@ TEST_F(Level2, TheExitTeleporterTakesTheHeroIntoPart2) {
 // On the strip 199 < Y < 220 right of x 1319 the fire zone's two extras lie
 // at their places, kind 4 at (1644, 396) and kind 22 at (1668, 380), each
 // once however long the hero stays there; one taken comes back.
-TEST_F(Level2, TheFireZonesTwoExtrasLieAtTheirPlaces) {
+TEST_F(Part1, TheFireZonesTwoExtrasLieAtTheirPlaces) {
   struct Extra {
     int kind, x, y;
   } extras[] = {{4, 1644, 396}, {22, 1668, 380}};
@@ -277,7 +279,7 @@ TEST_F(Level2, TheFireZonesTwoExtrasLieAtTheirPlaces) {
 // bobbers: each is made at its place, falls 5 lines a frame and hurts while
 // it falls, crumbles, and the first time comes back 111 frames after it
 // appeared.
-TEST_F(Level2, TheMiddleAreasRocksFallCrumbleAndComeBack) {
+TEST_F(Part1, TheMiddleAreasRocksFallCrumbleAndComeBack) {
   using namespace objecttest;
   struct Rock {
     int key, column, row;
@@ -320,7 +322,7 @@ TEST_F(Level2, TheMiddleAreasRocksFallCrumbleAndComeBack) {
 // Outside the zones that set them, the switchable colours are forced full
 // only in the strip between x 1120 and 1160 high on the upper level; in the
 // crate's zone they are full below y 112 and none at or above it.
-TEST_F(Level2, TheColoursAreFullInTheStripBeforeTheCrateLift) {
+TEST_F(Part1, TheColoursAreFullInTheStripBeforeTheCrateLift) {
   struct Case {
     int x, y;
     bool full;
@@ -341,7 +343,7 @@ TEST_F(Level2, TheColoursAreFullInTheStripBeforeTheCrateLift) {
 // on the move they are back on as soon as the hero is at x 616 or further
 // right. A group waiting (0) or gone (9999) leaves them off; a group started
 // by the hero's step down this frame turns them on from the next.
-TEST_F(Level2, TheWalkerGroupOnTheMoveTurnsTheColoursOnFromX616) {
+TEST_F(Part1, TheWalkerGroupOnTheMoveTurnsTheColoursOnFromX616) {
   struct Case {
     int group, x, y;
     bool full;
@@ -365,7 +367,7 @@ TEST_F(Level2, TheWalkerGroupOnTheMoveTurnsTheColoursOnFromX616) {
 
 // The part's animated tiles step every frame, except while the view is at
 // or past x 1600 and y 1300 (the shaft's foot and the route below it).
-TEST_F(Level2, TheTilesAnimateExceptAtTheShaftsFoot) {
+TEST_F(Part1, TheTilesAnimateExceptAtTheShaftsFoot) {
   struct Case {
     int x, y;
     bool animates;
@@ -388,7 +390,7 @@ TEST_F(Level2, TheTilesAnimateExceptAtTheShaftsFoot) {
 // outside the crate's zone: they stand 30 frames and then rise a line a
 // frame. At or below y 350 they stand where they are. Entering the zone also
 // lays the four blocks of the shelf beside them.
-TEST_F(Level2, TheCratesLiftsRunLeftOfTheirZoneOnceMade) {
+TEST_F(Part1, TheCratesLiftsRunLeftOfTheirZoneOnceMade) {
   const struct {
     int key, x, image;
   } halves[] = {{5026, 1236, 11}, {5027, 1244, 18}, {5028, 1252, 18}, {5029, 1260, 19}};
@@ -440,7 +442,7 @@ TEST_F(Level2, TheCratesLiftsRunLeftOfTheirZoneOnceMade) {
 // of two halves at 8 * column + 148 and 8 more, 316, one step inside an edge
 // of its zone, and not one step outside. (The start area's right edges of the
 // last three lifts are hidden by the next zone, which runs or kills them.)
-TEST_F(Level2, TheLiftsAreMadeOnlyInsideTheirZones) {
+TEST_F(Part1, TheLiftsAreMadeOnlyInsideTheirZones) {
   const struct {
     int key, column, x;
     bool made;
@@ -473,7 +475,7 @@ TEST_F(Level2, TheLiftsAreMadeOnlyInsideTheirZones) {
 // row 21, opens when the hero stands on the ground beside it: from its left
 // side it swings right (closed at the 94th frame), from its right side left
 // (closed at the 95th). The door's top left block shows each step.
-TEST_F(Level2, EachSwingDoorSwingsThroughItsStepsFromEitherSide) {
+TEST_F(Part1, EachSwingDoorSwingsThroughItsStepsFromEitherSide) {
   using Step = std::pair<int, std::pair<int, int>>;  // frame, (sheet, tile)
   // (From the left, with the hero still beside it, it opens again at once.)
   const std::vector<Step> right = {{2, {1, 235}},  {40, {1, 232}}, {45, {1, 96}}, {90, {1, 232}},
@@ -507,7 +509,7 @@ TEST_F(Level2, EachSwingDoorSwingsThroughItsStepsFromEitherSide) {
 // while 750 < X < 920; right of that it travels on only once it has moved
 // off (its count above 10), else it goes. A travelling platform stands its
 // first five frames and then moves 2 pixels a frame.
-TEST_F(Level2, TheCarrierPlatformsAreMadeAndTravelInTheirZones) {
+TEST_F(Part1, TheCarrierPlatformsAreMadeAndTravelInTheirZones) {
   const std::vector<int> travels = {0, 0, 0, 0, 2, 2, 2}, stands(7, 0);
   const struct {
     int x, key, home_x, count;  // count: the second platform's count before, -1 fresh
@@ -555,7 +557,7 @@ TEST_F(Level2, TheCarrierPlatformsAreMadeAndTravelInTheirZones) {
 // view is right of x 1279: the shot from the floor (5111 at (1358, 596)),
 // and below y 480 the fast shot to the left (5113 at (1486, 575)). Left of
 // that it takes the shots away.
-TEST_F(Level2, TheLowerLiftZoneShootsInItsZone) {
+TEST_F(Part1, TheLowerLiftZoneShootsInItsZone) {
   const struct {
     int x, y;
     bool up, left;
@@ -589,7 +591,7 @@ TEST_F(Level2, TheLowerLiftZoneShootsInItsZone) {
 // Once the crate's lift has run, coming down right of x 1200 below y 209
 // lays out the lower lift's extras, opens its floor and makes its two lifts,
 // which then sink from y 332 to their foot.
-TEST_F(Level2, TheLowerLiftZoneLaysOutItsExtrasFloorAndLifts) {
+TEST_F(Part1, TheLowerLiftZoneLaysOutItsExtrasFloorAndLifts) {
   // Kind 55 is laid too where the zone's own extra lies (6 units inside it).
   const struct {
     int x, y;
@@ -645,7 +647,7 @@ TEST_F(Level2, TheLowerLiftZoneLaysOutItsExtrasFloorAndLifts) {
 // 183, rows 51 to 54, change at the 5th, 10th, 15th and 20th frame, and at
 // the 20th the extra is used up and the zone's extras 4, 22 and 18 go.
 // Anywhere else in the zone, or without the extra, it stays shut.
-TEST_F(Level2, TheExitDoorSlidesOpenInFourStepsWithExtra16) {
+TEST_F(Part1, TheExitDoorSlidesOpenInFourStepsWithExtra16) {
   using Cells = std::vector<std::pair<int, int>>;
   const auto door = [] { return Cells{Cell(183, 51), Cell(183, 52), Cell(183, 53), Cell(183, 54)}; };
   const Cells shut(4, {0, 0});
@@ -692,7 +694,7 @@ TEST_F(Level2, TheExitDoorSlidesOpenInFourStepsWithExtra16) {
 // 8 * column + 72 < X < 8 * column + 104 and 16 * row - 130 < Y < 16 * row
 // - 90. Up to 10 units in it swings left, from 16 units in right, and in
 // between it stays shut.
-TEST_F(Level2, ASwingDoorOpensOnlyWithTheHeroOnTheGroundInItsReach) {
+TEST_F(Part1, ASwingDoorOpensOnlyWithTheHeroOnTheGroundInItsReach) {
   constexpr int kColumn = 111, kX = 8 * kColumn;
   const std::pair<int, int> shut{1, 140}, swings_left{2, 183}, swings_right{1, 235};
   const struct {
@@ -724,7 +726,7 @@ TEST_F(Level2, ASwingDoorOpensOnlyWithTheHeroOnTheGroundInItsReach) {
 // first nine frames) until it lies on the lift (y 300), 28 frames: long
 // enough that it rides the lift and turns into the key (kind 15) where it
 // lies, which then goes up with the lift.
-TEST_F(Level2, TheCrateOffItsShelfFallsOntoTheLowLiftAndTurnsIntoTheKey) {
+TEST_F(Part1, TheCrateOffItsShelfFallsOntoTheLowLiftAndTurnsIntoTheKey) {
   using objecttest::Alive;
   const auto frame = [] {
     HeroAt(1200, 200);
@@ -759,7 +761,7 @@ TEST_F(Level2, TheCrateOffItsShelfFallsOntoTheLowLiftAndTurnsIntoTheKey) {
 
 // The crate lying on a lift and pushed left of x 1230 falls off it, 2 lines
 // a frame, and bursts (under 200) once it has passed y 320.
-TEST_F(Level2, TheCratePushedOffTheLiftFallsAndBursts) {
+TEST_F(Part1, TheCratePushedOffTheLiftFallsAndBursts) {
   const auto frame = [] {
     HeroAt(1200, 200);
     UpperFrame();
@@ -785,7 +787,7 @@ TEST_F(Level2, TheCratePushedOffTheLiftFallsAndBursts) {
 // moving blocks (5053 to 5056 at columns 169, 160, 151 and 142, y 908),
 // each made one step inside either end of its own reach and not one step
 // outside it; once made each rises 3 lines a frame.
-TEST_F(Level2, TheArrowZonesFourBlocksAreMadeInTheirReach) {
+TEST_F(Part1, TheArrowZonesFourBlocksAreMadeInTheirReach) {
   struct Block {
     int key, column, left, right;
   };
@@ -813,7 +815,7 @@ TEST_F(Level2, TheArrowZonesFourBlocksAreMadeInTheirReach) {
 
 // The crate's lifts, once made, go when the view comes within 50 units left
 // of their reach (x 940), and stay at its edge.
-TEST_F(Level2, TheCratesLiftsGoLeftOfTheirReach) {
+TEST_F(Part1, TheCratesLiftsGoLeftOfTheirReach) {
   for (const auto& [x, stay] : {std::pair{940, true}, {939, false}, {890, false}}) {
     SCOPED_TRACE(x);
     ResetSpriteTable();
@@ -828,7 +830,7 @@ TEST_F(Level2, TheCratesLiftsGoLeftOfTheirReach) {
 
 // In the crate's zone above y 228 the two rising stones stand at (1328, 220)
 // and (1329, 220); from y 228 on they are taken away.
-TEST_F(Level2, TheCrateZonesRisingStonesStandAboveY228) {
+TEST_F(Part1, TheCrateZonesRisingStonesStandAboveY228) {
   for (const auto& [y, made] : {std::pair{200, true}, {227, true}, {228, false}}) {
     SCOPED_TRACE(y);
     ResetSpriteTable();
@@ -841,6 +843,233 @@ TEST_F(Level2, TheCrateZonesRisingStonesStandAboveY228) {
       EXPECT_EQ((objecttest::Place{Xof(5077), Yof(5077)}), (objecttest::Place{1328, 220}));
       EXPECT_EQ((objecttest::Place{Xof(5078), Yof(5078)}), (objecttest::Place{1329, 220}));
     }
+  }
+}
+
+// Level 2's climbing crushers of the middle area put the pieces of their
+// shafts into the map as they climb: each block at its phase, and the three
+// upper crushers their first blocks once. Run by the zone routine, with the
+// hero high in the middle area, so that all six climb.
+struct Block {
+  int phase, column, row, sheet, tile;
+};
+struct Crusher {
+  int key;
+  Slot phase;
+  std::vector<Block> first;  // put once, on the first frame
+  std::vector<Block> blocks;
+};
+
+TEST_F(Part1, TheMiddleAreaCrushersPutTheirShaftBlocksAtTheirPhases) {
+  EdgeXAbsPos = 500;  // in the middle area, above 711
+  EdgeYAbsPos = 600;
+  Energy = MaxEnergy = 1000000;
+  const Crusher crushers[] = {
+      {5063,
+       kClimber5063Phase,
+       {{0, 98, 37, 4, 92}, {0, 98, 38, 4, 112}, {0, 98, 39, 4, 132}},
+       {{1, 98, 40, 4, 152},
+        {16, 98, 41, 4, 172},
+        {32, 98, 42, 4, 192},
+        {48, 98, 43, 4, 212},
+        {80, 98, 43, 3, 190},
+        {96, 98, 42, 2, 84},
+        {112, 98, 41, 2, 163}}},
+      {5060,
+       kClimber5060Phase,
+       {},
+       {{1, 100, 53, 4, 173},
+        {16, 100, 52, 4, 153},
+        {32, 100, 51, 4, 133},
+        {48, 100, 50, 4, 193},
+        {72, 100, 50, 3, 34},
+        {88, 100, 51, 3, 10},
+        {108, 100, 52, 3, 30},
+        {115, 100, 53, 3, 50}}},
+      {5061,
+       kClimber5061Phase,
+       {},
+       {{1, 59, 53, 4, 235},
+        {16, 59, 52, 4, 235},
+        {32, 59, 51, 4, 215},
+        {48, 59, 50, 4, 195},
+        {72, 59, 50, 2, 91},
+        {88, 59, 51, 3, 23},
+        {108, 59, 52, 0, 80},
+        {115, 59, 53, 0, 80}}},
+      {5062,
+       kClimber5062Phase,
+       {},
+       {{1, 41, 53, 4, 214},
+        {16, 41, 52, 4, 194},
+        {32, 41, 51, 4, 174},
+        {48, 41, 50, 4, 154},
+        {72, 41, 50, 2, 91},
+        {88, 41, 51, 2, 90},
+        {108, 41, 52, 2, 71},
+        {115, 41, 53, 2, 30}}},
+      {5064,
+       kClimber5064Phase,
+       {{0, 89, 37, 4, 92}, {0, 89, 38, 4, 112}, {0, 89, 39, 4, 132}},
+       {{1, 89, 40, 4, 152},
+        {16, 89, 41, 4, 172},
+        {32, 89, 42, 4, 93},
+        {48, 89, 43, 4, 113},
+        {80, 89, 43, 3, 47},
+        {96, 89, 42, 3, 27},
+        {112, 89, 41, 2, 163}}},
+      {5065,
+       kClimber5065Phase,
+       {{0, 59, 37, 4, 94}, {0, 59, 38, 4, 94}, {0, 59, 39, 4, 94}},
+       {{1, 59, 40, 4, 94},
+        {16, 59, 41, 4, 94},
+        {32, 59, 42, 4, 114},
+        {48, 59, 43, 4, 134},
+        {80, 59, 43, 0, 80},
+        {96, 59, 42, 3, 54},
+        {112, 59, 41, 3, 34}}},
+  };
+  // Each frame, the blocks of the crushers' cells that changed, with the
+  // phase of the crusher at that frame.
+  std::vector<Block> changed[6];
+  std::vector<Block> last[6];
+  bool climbed[6] = {};
+  auto look = [&crushers](int c) {
+    std::vector<Block> now;
+    for (const Block& b : crushers[c].blocks) {
+      bool again = false;  // a cell that an earlier phase also writes
+      for (const Block& o : now) again = again || (o.column == b.column && o.row == b.row);
+      if (again) continue;
+      const auto [sheet, tile] = Cell(b.column, b.row);
+      now.push_back({S(crushers[c].phase), b.column, b.row, sheet, tile});
+    }
+    return now;
+  };
+  // What a player sees change: the table's writes that put a new block into
+  // their cell (a crusher that puts back the map's own block changes nothing).
+  std::vector<Block> wanted[6];
+  for (int c = 0; c < 6; ++c) {
+    last[c] = look(c);
+    std::vector<Block> cells = last[c];
+    for (const Block& b : crushers[c].blocks)
+      for (Block& cell : cells)
+        if (cell.column == b.column && cell.row == b.row && (cell.sheet != b.sheet || cell.tile != b.tile)) {
+          cell = b;
+          wanted[c].push_back(b);
+        }
+  }
+  for (int frame = 1; frame <= 160; ++frame) {
+    Level2Part1UpperZones();
+    ClearBlockQueue();
+    objecttest::Reap();
+    for (int c = 0; c < 6; ++c) {
+      if (S(crushers[c].phase) > 128) climbed[c] = true;  // one climb up and down is enough
+      if (climbed[c]) continue;
+      const std::vector<Block> now = look(c);
+      for (std::size_t n = 0; n < now.size(); ++n)
+        if (now[n].sheet != last[c][n].sheet || now[n].tile != last[c][n].tile) changed[c].push_back(now[n]);
+      last[c] = now;
+      if (frame == 1) {
+        for (const Block& b : crushers[c].first)
+          EXPECT_EQ(Cell(b.column, b.row), std::make_pair(b.sheet, b.tile)) << crushers[c].key << " first blocks";
+      }
+    }
+  }
+  auto text = [](const std::vector<Block>& blocks) {
+    std::vector<std::vector<int>> rows;
+    for (const Block& b : blocks) rows.push_back({b.phase, b.column, b.row, b.sheet, b.tile});
+    return rows;
+  };
+  for (int c = 0; c < 6; ++c) {
+    EXPECT_GE(wanted[c].size(), crushers[c].blocks.size() - 1) << crushers[c].key;
+    EXPECT_EQ(text(changed[c]), text(wanted[c])) << crushers[c].key;
+  }
+}
+
+// Level 2's two falling rocks of the middle area as the zone routine runs
+// them: a rock falls, crumbles and, after the long wait of its phase, comes
+// back at the top; each new rock is counted, and while the count is past 1
+// the next rock comes as soon as the last has crumbled away. The count runs
+// back to 1 past the rock's limit (5 for the right rock, 4 for the left).
+using namespace objecttest;
+
+TEST_F(Part1, TheMiddleAreaRocksComeBackInTheirCountedRhythm) {
+  EdgeXAbsPos = 500;  // in the middle area, above 711, right of the bobbers
+  EdgeYAbsPos = 600;
+  Energy = MaxEnergy = 1000000;
+  constexpr int kLong = 110 + 1;          // the whole phase, then a new rock
+  constexpr int kShort = 30 + 7 * 2 + 1;  // the fall, the crumbling, a new rock
+  struct Rock {
+    int key;
+    std::vector<int> gaps;  // frames between one new rock and the next
+  };
+  const Rock rocks[] = {
+      {5075, {kLong, kLong, kShort, kShort, kShort, kShort, kLong, kShort}},
+      {5076, {kLong, kLong, kShort, kShort, kShort, kLong, kShort}},
+  };
+  std::vector<int> born[2];
+  bool was[2] = {false, false};
+  for (int frame = 1; frame <= 900; ++frame) {
+    Level2Part1UpperZones();
+    ClearBlockQueue();
+    Reap();
+    for (int r = 0; r < 2; ++r) {
+      const bool is = Alive(rocks[r].key);
+      if (is && !was[r]) born[r].push_back(frame);
+      was[r] = is;
+    }
+  }
+  for (int r = 0; r < 2; ++r) {
+    SCOPED_TRACE(rocks[r].key);
+    ASSERT_GT(born[r].size(), rocks[r].gaps.size());
+    std::vector<int> gaps;
+    for (std::size_t n = 1; n <= rocks[r].gaps.size(); ++n) gaps.push_back(born[r][n] - born[r][n - 1]);
+    EXPECT_EQ(gaps, rocks[r].gaps);
+  }
+}
+
+// Level 2's six start lifts as the zone routine runs them: each lift puts
+// its shaft blocks into the map at its own column as its phase passes 48
+// (the top blocks), 66 (the lift down a row) and 147 (the shaft closed).
+TEST_F(Part1, EachStartLiftPutsItsShaftBlocksAtItsColumn) {
+  EdgeXAbsPos = 470;  // inside all six lifts' zones
+  EdgeYAbsPos = 200;
+  Energy = MaxEnergy = 1000000;
+  FixedRandomMode = 1;  // the rests: Random(8) = 4
+  struct Lift {
+    int key, column;
+    Slot phase;
+  } lifts[] = {{5000, 35, kStartLift1}, {5002, 40, kStartLift2}, {5004, 45, kStartLift3},
+               {5006, 50, kStartLift4}, {5008, 55, kStartLift5}, {5010, 60, kStartLift6}};
+  using Cells = std::vector<std::pair<int, int>>;
+  for (const Lift& l : lifts) {
+    SCOPED_TRACE(l.key);
+    std::vector<int> seen;
+    for (int n = 0; n < 400 && seen.size() < 3; ++n) {
+      Level2Part1UpperZones();
+      ClearBlockQueue();
+      objecttest::Reap();
+      const int c = l.column;
+      const Cells top = {Cell(c, 20), Cell(c + 1, 20)}, low = {Cell(c, 21), Cell(c + 1, 21)};
+      switch (S(l.phase)) {
+        case 48:
+          EXPECT_EQ(low, (Cells{{1, 198}, {1, 199}}));
+          seen.push_back(48);
+          break;
+        case 66:
+          EXPECT_EQ(top, (Cells{{1, 198}, {1, 199}}));
+          EXPECT_EQ(low, (Cells{{1, 218}, {1, 219}}));
+          seen.push_back(66);
+          break;
+        case 147:
+          EXPECT_EQ(top, (Cells{{2, 90}, {2, 90}}));
+          seen.push_back(147);
+          break;
+        default: break;
+      }
+    }
+    EXPECT_EQ(seen, (std::vector<int>{48, 66, 147}));
+    EXPECT_TRUE(objecttest::Alive(l.key));
   }
 }
 

@@ -1,33 +1,16 @@
-// Level 2 part 2's frame in the level fixture: the route's turns and half
+// Level 2 part 2's frame, run by hand: the route's turns and half
 // speed, the hold for the first helicopter pair, one wall target a frame and
 // the end counter that starts the bonus count.
 #include <algorithm>
 #include <vector>
 
 #include "engine/camera.h"
-#include "level2_fixture.h"
+#include "part2_fixture.h"
 
 namespace level2test {
 namespace {
 
-class Level2Part2Frame : public Level2 {
- protected:
-  void SetUp() override {
-    Level2::SetUp();
-    LEVELPART = 2;
-    Level2FirstCallFlag = 1;
-    CameraMode = 0;
-    ViewLocked = 0;
-    SpriteViewLive = 1;
-    HeroAlive = 1;
-    BonusCountState = 1;
-    V(kPickHeliMode) = 1;
-    S(kHelisAway) = 1;  // no helicopter upkeep
-    HeroAt(0, 0);
-  }
-};
-
-TEST_F(Level2Part2Frame, TheRouteTurnsDownAndRightAndHalvesItsSpeed) {
+TEST_F(Part2Frame, TheRouteTurnsDownAndRightAndHalvesItsSpeed) {
   struct Case {
     int x, y, stage, half;
     int want_stage, want_direction, want_half;
@@ -49,7 +32,7 @@ TEST_F(Level2Part2Frame, TheRouteTurnsDownAndRightAndHalvesItsSpeed) {
   }
 }
 
-TEST_F(Level2Part2Frame, TheRouteHoldsForTheFirstPairUntilBothAreGone) {
+TEST_F(Part2Frame, TheRouteHoldsForTheFirstPairUntilBothAreGone) {
   EdgeYAbsPos = 242;
   Level2RouteStage = 4;
   for (int x : {1059, 1060, 1099, 1100}) {
@@ -66,7 +49,7 @@ TEST_F(Level2Part2Frame, TheRouteHoldsForTheFirstPairUntilBothAreGone) {
   EXPECT_EQ(AutoScrollDirection, 1);
 }
 
-TEST_F(Level2Part2Frame, OneWallTargetIsBlownAFrame) {
+TEST_F(Part2Frame, OneWallTargetIsBlownAFrame) {
   EdgeXAbsPos = 1900;
   EdgeYAbsPos = 242;
   Level2RouteStage = 4;
@@ -78,7 +61,7 @@ TEST_F(Level2Part2Frame, OneWallTargetIsBlownAFrame) {
   EXPECT_GT(S(kWallTargetFirst + 1), 0);
 }
 
-TEST_F(Level2Part2Frame, TheEndCounterRunsTo51ThenTheBonusCountStarts) {
+TEST_F(Part2Frame, TheEndCounterRunsTo51ThenTheBonusCountStarts) {
   EdgeXAbsPos = 3300;
   EdgeYAbsPos = 800;
   S(kBonusWait) = 1;
@@ -91,7 +74,7 @@ TEST_F(Level2Part2Frame, TheEndCounterRunsTo51ThenTheBonusCountStarts) {
 
 // An extra pops out of a helicopter while its hits are above the count and
 // its slot is not finished, or once it has started.
-TEST_F(Level2Part2Frame, AnExtraPopsOutPastItsCountOrOnceStarted) {
+TEST_F(Part2Frame, AnExtraPopsOutPastItsCountOrOnceStarted) {
   struct Case {
     int hits, slot, want_slot;
   };
@@ -119,7 +102,7 @@ TEST_F(Level2Part2Frame, AnExtraPopsOutPastItsCountOrOnceStarted) {
 
 // A hopper pair's mover (which draws the second hopper's start the first
 // time it runs) waits in the frame in which the second sprite is created.
-TEST_F(Level2Part2Frame, TheHopperMoverWaitsWhileTheSecondHopperIsCreated) {
+TEST_F(Part2Frame, TheHopperMoverWaitsWhileTheSecondHopperIsCreated) {
   struct Case {
     bool a_there, b_there, mover_runs;
   };
@@ -146,7 +129,7 @@ TEST_F(Level2Part2Frame, TheHopperMoverWaitsWhileTheSecondHopperIsCreated) {
 // The floor's walkers join one every 100 frames of their timer, which runs
 // only beyond X 2287 and starts after a pause; a walker shot three times
 // drops its extra, which goes on falling wherever the view is.
-TEST_F(Level2Part2Frame, TheWalkersJoinByTheirTimer) {
+TEST_F(Part2Frame, TheWalkersJoinByTheirTimer) {
   struct Case {
     int x, timer, want_timer;
     std::vector<int> walkers;
@@ -195,7 +178,7 @@ TEST_F(Level2Part2Frame, TheWalkersJoinByTheirTimer) {
 
 // The last walker's extra, once it springs out, drifts right only when it
 // came out over one of the floor's hazard places.
-TEST_F(Level2Part2Frame, TheLastWalkersExtraDriftsRightOnlyFromAHazardPlace) {
+TEST_F(Part2Frame, TheLastWalkersExtraDriftsRightOnlyFromAHazardPlace) {
   struct Case {
     int walker_x;
     bool drifts;
@@ -230,7 +213,7 @@ TEST_F(Level2Part2Frame, TheLastWalkersExtraDriftsRightOnlyFromAHazardPlace) {
 // step inside each end of their reach, and not one step outside it: those
 // above and below the route between x 1150 and 1700, those at the side from
 // x 1800 on.
-TEST_F(Level2Part2Frame, TheRoutesFireEmittersStartInTheirReach) {
+TEST_F(Part2Frame, TheRoutesFireEmittersStartInTheirReach) {
   struct Emitter {
     int key, left, right, x, y;  // the reach, and where the first ball is made
   };

@@ -1,184 +1,19 @@
-// Level 2 played on the generated data from its developer starts, in process,
-// by recorded key scripts (tests/level2/scripts): the test reads the game's
-// state after every retrace and never writes it.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+// Level 2's first part played from its developer starts by recorded key
+// scripts: the upper level through the shaft to the route, the ledge above
+// the route, and the route past the end monster into the teleporter.
 #include <string>
 #include <vector>
 
-#include "engine/extras.h"
-#include "engine/game_state.h"
-#include "engine/rules_fixture.h"
-#include "engine/run_game.h"
-#include "engine/scripted_run.h"
-#include "engine/sprites.h"
-#include "host/script.h"
-#include "host/snapshot.h"
-#include "levels/level2/level2_private.h"
-#include "machine/machine.h"
-#include "platform/block_map.h"
-#include "platform/fatal.h"
-#include "platform/palette.h"
-#include "platform/sprite_draw.h"
-#include "test_util.h"
+#include "program_fixture.h"
 
 namespace level2test {
 namespace {
-
-namespace fs = std::filesystem;
-
-// What a retrace shows of the game.
-struct Seen {
-  int x, y, part, stage, start_delay, frame, energy, lives, on_ground, map_width, on_lift;
-  int doors[6];  // the swing doors' cycles
-  int crate, key_door, carried;
-  int gunner, extra_door;  // gunner 5046's hits (1000 shot down, extra laid out), extra 16's door
-  int button, walker;      // the arrows' button pressed; the big walker's hits (-1 broken)
-  int crawlers;            // crawlers and splinters of the broken walker still alive
-  int checkpoint;
-  int forced_walk, ledge_gunner, route_started, camera_mode;  // NoForcedWalk, [kLedgeGunner], [kForcedWalkStarted]
-  int hazards;                                                // RouteHazards()
-  // The second part and the hand-over.
-  int level, locked, direction, half_speed, add_x, add_y, left_limit, right_limit;
-  int heli_a, heli_b, heli_c, heli_d;  // states: 0 flying, -1 falling, 1 gone
-  int set_up, walked_in, hits, timeline, end_counter, bonus, score;
-  bool alt_palette;
-  // The first part's route from its start.
-  int monster_hits;   // [150]
-  bool monster;       // sprite 5089 there
-  bool first_spikes;  // any of the spikes at 548..692 there
-};
-
-bool AnyOf(int first, int last) {
-  for (int key = first; key <= last; ++key)
-    if (FindSprite(key) >= 0) return true;
-  return false;
-}
-
-// Crawlers (hit slots 645..654, 3 apart) and splinters (657..678) of the big
-// walker that are still in play: their slots are -1 once shot down.
-int CrawlersAlive() {
-  int alive = 0;
-  for (int slot = 645; slot <= 678; slot += 3)
-    if (ScriptSlots[slot] != -1) ++alive;
-  return alive;
-}
-
-// The later route's hazards in play, one bit each: the fireball pair, the
-// rising and the falling fire burst, a floor and a ceiling spike of the later
-// row, a piston pushed out (its clock running).
-int RouteHazards() {
-  int bits = 0;
-  const int keys[] = {5500, 5502, 5506, 5371, 5378};
-  for (int b = 0; b < 5; ++b)
-    if (FindSprite(keys[b]) >= 0) bits |= 1 << b;
-  if (S(kPistonClock) > 0) bits |= 1 << 5;
-  return bits;
-}
-
-// What a retrace shows.
-Seen Look() {
-  return {EdgeXAbsPos,
-          EdgeYAbsPos,
-          LEVELPART,
-          Level2RouteStage,
-          StartDelay,
-          FrameCounter,
-          Energy,
-          Lives,
-          HeroOnGround,
-          BlockMap.width,
-          HeroOnLift,
-          {S(kSwingDoorFirst), S(kSwingDoorFirst + 1), S(kSwingDoorFirst + 2), S(kSwingDoorFirst + 3),
-           S(kSwingDoorFirst + 4), S(kSwingDoorFirst + 5)},
-          S(kCrateState),
-          S(kKeyDoor),
-          InventoryCount,
-          S(kGunnerA),
-          S(kExitDoor),
-          S(kArrowTouched),
-          S(kWalker),
-          CrawlersAlive(),
-          Level2Checkpoint(),
-          NoForcedWalk,
-          S(kLedgeGunner),
-          S(kForcedWalkStarted),
-          CameraMode,
-          RouteHazards(),
-          LevelNumber,
-          ViewLocked,
-          AutoScrollDirection,
-          AutoScrollHalfSpeed,
-          AddVehX,
-          AddVehY,
-          CameraLeftLimit,
-          CameraRightLimit,
-          S(kHeliADown),
-          S(kHeliBDown),
-          S(kHeliCDown),
-          S(kHeliDDown),
-          S(kEndFight),
-          S(kEndPalette),
-          S(kEndMonsterHits),
-          S(kEndMonsterTimeline),
-          S(kBonusWait),
-          BonusCountState,
-          Score,
-          std::memcmp(MasterPalette, AltPalette, kPaletteBytes) == 0,
-          S(kBoss),
-          FindSprite(5089) >= 0,
-          AnyOf(5363, 5370)};
-}
-
-// The recorded key scripts of tests/level2/scripts named in `names`, their
-// events one after the other.
-rulestest::ScriptEvents LoadScript(const std::string& names) {
-  rulestest::ScriptEvents events;
-  std::stringstream list(names);
-  std::string name;
-  while (list >> name) {
-    const rulestest::ScriptEvents more =
-        rulestest::LoadScriptFile(fs::path(VELDO_SOURCE_DIR) / "tests/level2/scripts" / name);
-    events.insert(events.end(), more.begin(), more.end());
-  }
-  return events;
-}
-
-class Level2Walk : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!fs::exists(fs::path(VELDO_TEST_DATA) / "l2_dta" / "level3.inc")) GTEST_SKIP() << "no level 2 data";
-  }
-
-  // Plays the script from the start place (with the formation; -1 drawn as
-  // the game draws it) and notes the game after every retrace; `snapshots`
-  // (retrace, name) are written into `out`.
-  std::vector<Seen> Play(int position, const std::string& script, std::size_t retraces, int formation = -1,
-                         const rulestest::ScriptEvents& snapshots = {}, const std::string& out = "run") {
-    rulestest::ScriptEvents events = LoadScript(script);
-    for (const auto& [at, name] : snapshots) events.push_back({at, "snapshot " + name});
-    std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    fs::create_directories(dir_ / out);
-    std::vector<Seen> seen;
-    rulestest::PlayScript(2, position, formation, events, retraces, dir_ / out,
-                          [&seen](std::uint64_t) { seen.push_back(Look()); });
-    return seen;
-  }
-
-  testutil::TempDir dir_;
-};
 
 // From the later start place the view scrolls right on its own along the
 // last stretch of the route; the hero dodges its fireballs, fire bursts and
 // spikes, climbs over the pistons and flies into the teleporter, which holds
 // him 21 frames and then puts him into part 2.
-TEST_F(Level2Walk, TheRouteEndsInTheTeleporterAfterItsHold) {
+TEST_F(Level2Run, TheRouteEndsInTheTeleporterAfterItsHold) {
   const std::vector<Seen> seen = Play(1, "route.txt", 2700);
   ASSERT_EQ(seen.size(), 2700u);
   std::size_t start = 0, touch = 0, leave = 0, arrival = 0;
@@ -243,7 +78,7 @@ TEST_F(Level2Walk, TheRouteEndsInTheTeleporterAfterItsHold) {
 // flyers and reaches checkpoint 5, without a life lost. Beyond it the low
 // flyers take his life; he starts again at checkpoint 5's place and flies on
 // into the teleporter and the second part.
-TEST_F(Level2Walk, TheRouteFromItsStartPastTheEndMonsterIntoTheSecondPart) {
+TEST_F(Level2Run, TheRouteFromItsStartPastTheEndMonsterIntoTheSecondPart) {
   const rulestest::ScriptEvents shots = {
       {18400, "monster.png"}, {19600, "down.png"}, {22790, "checkpoint5.png"}, {26450, "part2.png"}};
   const char* scripts = "upper_start.txt route_start.txt route_end.txt";
@@ -324,130 +159,6 @@ TEST_F(Level2Walk, TheRouteFromItsStartPastTheEndMonsterIntoTheSecondPart) {
   rulestest::ExpectPictures(dir_ / "run", {"monster.png", "down.png", "checkpoint5.png", "part2.png"});
 }
 
-// The second part from its start, in the helicopters' path formation: the hero flies
-// along the route, shoots the first pair down while the route holds, climbs
-// over the fire bursts, the wall targets and the hoppers, is carried down at
-// X 2259 and right again at Y 755, shoots the second pair down while the
-// route holds again, and is walked into the arena, where he shoots the end
-// monster. After its death the end counter, the bonus count and the
-// hand-over to level 3, all without a life lost.
-TEST_F(Level2Walk, Part2FromItsStartToLevel3) {
-  // Pictures of the fight, the monster's bursts and level 3's first frames.
-  const rulestest::ScriptEvents shots = {{16600, "fight.png"}, {18000, "bursts.png"}, {18900, "level3.png"}};
-  const std::vector<Seen> seen = Play(2, "part2.txt", 19100, 1, shots);
-  ASSERT_EQ(seen.size(), 19100u);
-  std::size_t start = 0;
-  while (start < seen.size() && !(seen[start].x == 281 && seen[start].y == 242 && seen[start].part == 2)) ++start;
-  ASSERT_LT(start, 100u) << "the second part's start place was never shown";
-  std::size_t hold1 = 0, go1 = 0, checkpoint7 = 0, down = 0, right = 0, hold2 = 0, go2 = 0, arena = 0;
-  std::size_t set_up = 0, walked_in = 0, dying = 0, dead = 0, counted = 0, counting = 0, finished = 0, level3 = 0;
-  int stage = 4;
-  for (std::size_t i = start; i < seen.size(); ++i) {
-    const Seen& s = seen[i];
-    if (s.level == 3) {
-      level3 = i;
-      break;
-    }
-    ASSERT_EQ(s.part, 2) << i;
-    ASSERT_EQ(s.lives, 7) << i;
-    ASSERT_GT(s.energy, 0) << i;
-    // The stages only go on, each turn where the route turns.
-    ASSERT_GE(s.stage, stage) << i;
-    if (s.stage != stage) {
-      stage = s.stage;
-      if (stage == 5) down = i;
-      if (stage == 6) right = i;
-    }
-    // Half speed from X 1168 on (the retrace may fall before the frame's
-    // script has seen the new X).
-    if (s.x < 1168) {
-      ASSERT_EQ(s.half_speed, 0) << i;
-    } else if (s.x > 1168) {
-      ASSERT_EQ(s.half_speed, 1) << i;
-    }
-    if (!hold1 && s.x == 1060 && s.direction == -99) hold1 = i;
-    if (hold1 && !go1 && s.x > 1060) go1 = i;
-    if (!checkpoint7 && s.checkpoint == 7) checkpoint7 = i;
-    if (!hold2 && s.x > 3170 && s.direction == -99) hold2 = i;
-    if (hold2 && !go2 && s.direction == 1) go2 = i;
-    if (!arena && s.locked == 1) arena = i;
-    if (!set_up && s.set_up == 1) set_up = i;
-    if (!walked_in && s.walked_in == 1) walked_in = i;
-    if (!dying && s.timeline == -1) dying = i;
-    if (!dead && s.timeline == -2) dead = i;
-    if (!counted && s.end_counter == 51) counted = i;
-    if (!counting && s.bonus == 0) counting = i;
-    if (counting && !finished && s.bonus == -1) finished = i;
-  }
-  // The first pair holds the route at X 1060 until both are gone.
-  ASSERT_GT(hold1, start) << "the route never held for the first pair";
-  ASSERT_GT(go1, hold1);
-  for (std::size_t i = hold1; i < go1; ++i) ASSERT_EQ(seen[i].x, 1060) << i;
-  EXPECT_EQ(seen[go1].heli_a, 1);
-  EXPECT_EQ(seen[go1].heli_b, 1);
-  ASSERT_GT(checkpoint7, go1);
-  // Down at X 2259, right again at Y 755.
-  ASSERT_GT(down, checkpoint7);
-  EXPECT_GE(seen[down].x, 2259);
-  EXPECT_LE(seen[down].x, 2260);
-  ASSERT_GT(right, down);
-  EXPECT_GE(seen[right].y, 755);
-  for (std::size_t i = down; i < right; ++i) ASSERT_EQ(seen[i].x, seen[down].x) << i;
-  // The second pair holds it between 3170 and 3180 until both are gone.
-  ASSERT_GT(hold2, right);
-  ASSERT_GT(go2, hold2);
-  EXPECT_GT(seen[hold2].x, 3170);
-  EXPECT_LT(seen[hold2].x, 3180);
-  EXPECT_EQ(seen[go2].heli_c, 1);
-  EXPECT_EQ(seen[go2].heli_d, 1);
-  // The arena: the view fixed from X 3191 with its limits; the fight set up,
-  // the hero walked left to 30 units left of his place, then the checkpoint
-  // and the arena's palette.
-  ASSERT_GT(arena, go2);
-  EXPECT_GE(seen[arena].x, 3191);
-  EXPECT_EQ(seen[arena].left_limit, 3141);
-  EXPECT_EQ(seen[arena].right_limit, 4000);
-  ASSERT_GT(set_up, arena);
-  ASSERT_GT(walked_in, set_up);
-  EXPECT_GT(seen[set_up].add_x, -30);
-  EXPECT_LE(seen[walked_in].add_x, -30);
-  for (std::size_t i = set_up + 1; i < walked_in; ++i) ASSERT_LE(seen[i].add_x, seen[i - 1].add_x) << i;
-  EXPECT_EQ(seen[walked_in].checkpoint, 100);
-  EXPECT_FALSE(seen[walked_in - 1].alt_palette);
-  EXPECT_TRUE(seen[walked_in + 2].alt_palette);
-  for (std::size_t i = arena; i < level3; ++i) ASSERT_EQ(seen[i].x, seen[arena].x) << i;
-  // 15 hits; 66 frames of bursts (two retraces a frame); the end counter
-  // to 51; the bonus count; the hand-over right after it (its fade-out
-  // takes a few retraces).
-  ASSERT_GT(dying, walked_in);
-  EXPECT_EQ(seen[dying].hits, 15);
-  ASSERT_GT(dead, dying);
-  EXPECT_NEAR(double(dead - dying), 2.0 * 66, 2.0);
-  ASSERT_GT(counted, dead);
-  ASSERT_GT(counting, counted);
-  ASSERT_GT(finished, counting);
-  EXPECT_GE(seen[finished].score - seen[counting - 1].score, 8000);
-  ASSERT_GT(level3, finished) << "level 3 never started";
-  EXPECT_LE(level3 - finished, 40u);
-  // Level 3 from its start, in its first part, from here to the end.
-  for (std::size_t i = level3; i < seen.size(); ++i) {
-    ASSERT_EQ(seen[i].level, 3) << i;
-    ASSERT_EQ(seen[i].part, 1) << i;
-    ASSERT_EQ(seen[i].lives, 7) << i;
-  }
-  EXPECT_EQ(seen[level3].map_width, 520);
-  EXPECT_EQ(seen[level3].camera_mode, 1);
-  ASSERT_LT(level3, 18900u);
-  // The pictures; level 3's is its own.
-  rulestest::ExpectPictures(dir_ / "run", {"fight.png", "bursts.png", "level3.png"});
-  host::Picture fight, level3_picture;
-  ASSERT_TRUE(host::ReadPng((dir_ / "run" / "fight.png").string(), &fight));
-  ASSERT_TRUE(host::ReadPng((dir_ / "run" / "level3.png").string(), &level3_picture));
-  EXPECT_NE(fight.rgb, level3_picture.rgb);
-  EXPECT_TRUE(std::any_of(level3_picture.rgb.begin(), level3_picture.rgb.end(), [](auto p) { return p != 0; }))
-      << "level 3's first frames are black";
-}
-
 // From the normal start along the upper floor: the first trio's shot passes
 // over the ducking hero, the lifts are walked past, the carrier platforms are
 // climbed onto and left again, each swing door opens under the hero who jumps
@@ -463,7 +174,7 @@ TEST_F(Level2Walk, Part2FromItsStartToLevel3) {
 // the walker group and the falling stones, and steps into the shaft, whose
 // slopes walk him down to the lower level. There he shoots the gunner by the
 // shaft's foot and walks right to where the route starts.
-TEST_F(Level2Walk, FromTheStartThroughTheShaftToTheRoute) {
+TEST_F(Level2Run, FromTheStartThroughTheShaftToTheRoute) {
   const std::vector<Seen> seen = Play(0, "upper_start.txt", 16200);
   std::size_t start = 0;
   while (start < seen.size() && !(seen[start].x == 155 && seen[start].y == 226)) ++start;
@@ -581,7 +292,7 @@ TEST_F(Level2Walk, FromTheStartThroughTheShaftToTheRoute) {
 // place over the route start where he is not tested against the background
 // and lands on the ledge above the route, where the big walker paces and extra 66 lies while he is there;
 // back left, the crack beside the ledge lets him down to the lower level.
-TEST_F(Level2Walk, TheLedgeAboveTheRouteFromTheShaftsLastSlope) {
+TEST_F(Level2Run, TheLedgeAboveTheRouteFromTheShaftsLastSlope) {
   rulestest::ScriptEvents events;
   for (const auto& e : LoadScript("upper_start.txt"))
     if (e.first < 14300) events.push_back(e);
