@@ -407,33 +407,37 @@ TEST_P(UpperHouseZones, OneStepInsideEachEdgeTheFrameMakesItOneStepOutsideNot) {
 
 const ZoneRow kRows[] = {
     // The stalker pair comes in with sound 16.
-    {"StalkersComeInWithSound16",
+    {"stalkers_come_in_with_sound_16",
      {1353, kOpen, 1001, 1129},
      [] { return IsSamplePlaying(16) == 1 && objecttest::Alive(6027) && objecttest::Alive(6028); },
      0,
      1050},
     // The looping sound of the hatch hall and the corridor below it.
-    {"HatchHallSound26", {1567, 2190, 971, 1219}, [] { return IsSamplePlaying(26) == 1; }},
+    {"hatch_hall_sound_26", {1567, 2190, 971, 1219}, [] { return IsSamplePlaying(26) == 1; }},
     // The three ferries over the store room.
-    {"StoreRoomFerries",
+    {"store_room_ferries",
      {1401, 1999, -kOpen, 1199},
      [] { return objecttest::Alive(6018) || objecttest::Alive(6019) || objecttest::Alive(6086); },
      1700,
      1000},
     // Extra 31 lies at (810, 1218) for views x 606..994 above line 1200.
-    {"Extra31", {606, 994, -kOpen, 1199}, [] { return Lies(31); }, 800, 1100},
+    {"extra_31", {606, 994, -kOpen, 1199}, [] { return Lies(31); }, 800, 1100},
     // The high jump (18) at (1600, 1215) for x 1206..1744 above line 1300;
     // the y edge is probed east of the spot where it comes back.
-    {"HighJump18", {1206, 1744, -kOpen, 1299}, [] { return Lies(18); }, 1700, 1200},
+    {"high_jump_18", {1206, 1744, -kOpen, 1299}, [] { return Lies(18); }, 1700, 1200},
     // The super weapon (32) at (1552, 941) for x 1206..1744 above line 1100.
-    {"SuperWeapon32", {1206, 1744, -kOpen, 1099}, [] { return Lies(32); }, 1300, 1000},
+    {"super_weapon_32", {1206, 1744, -kOpen, 1099}, [] { return Lies(32); }, 1300, 1000},
     // The top room's extras for x 1306..1894 above line 900.
-    {"TopRoomEnergy12", {1306, 1894, -kOpen, 899}, [] { return Lies(12); }, 1600, 800},
+    {"top_room_energy_12", {1306, 1894, -kOpen, 899}, [] { return Lies(12); }, 1600, 800},
     // The store room's door: colours on (the full count), which nothing
     // else there sets.
-    {"StoreRoomDoorColoursOn", {1630, 1900, 1080, 1139}, [] { return int(SwitchActiveCount) == kFull; }, 1700, 1110},
+    {"store_room_door_colours_on",
+     {1630, 1900, 1080, 1139},
+     [] { return int(SwitchActiveCount) == kFull; },
+     1700,
+     1110},
     // The springboard waits at (2322, 1212) while the view is at x 1700..2500.
-    {"Springboard", {1700, 2500, -kOpen, kOpen}, [] { return objecttest::Alive(6115); }, 0, 1100},
+    {"springboard", {1700, 2500, -kOpen, kOpen}, [] { return objecttest::Alive(6115); }, 0, 1100},
 };
 INSTANTIATE_TEST_SUITE_P(PartOne, UpperHouseZones, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<ZoneRow>& i) { return std::string(i.param.name); });

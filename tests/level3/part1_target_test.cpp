@@ -261,10 +261,10 @@ TEST_P(TargetDoorRows, TheHalfHitBreaksAtTheDoorsColumn) {
 
 INSTANTIATE_TEST_SUITE_P(
     TargetRoom, TargetDoorRows,
-    ::testing::Values(DoorBreak{"FirstDoorUpper", kDoorARecord, kDoorAStep, kTargetDoorAVar, 0, 1},
-                      DoorBreak{"FirstDoorWhole", kDoorARecord, kDoorAStep, kTargetDoorAVar, 0, 2},
-                      DoorBreak{"SecondDoorUpper", kDoorBRecord, kDoorBStep, kTargetDoorBVar, 10, 1},
-                      DoorBreak{"SecondDoorWhole", kDoorBRecord, kDoorBStep, kTargetDoorBVar, 10, 2}),
+    ::testing::Values(DoorBreak{"first_door_upper", kDoorARecord, kDoorAStep, kTargetDoorAVar, 0, 1},
+                      DoorBreak{"first_door_whole", kDoorARecord, kDoorAStep, kTargetDoorAVar, 0, 2},
+                      DoorBreak{"second_door_upper", kDoorBRecord, kDoorBStep, kTargetDoorBVar, 10, 1},
+                      DoorBreak{"second_door_whole", kDoorBRecord, kDoorBStep, kTargetDoorBVar, 10, 2}),
     [](const ::testing::TestParamInfo<DoorBreak>& i) { return std::string(i.param.name); });
 
 }  // namespace

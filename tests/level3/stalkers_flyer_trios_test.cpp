@@ -809,10 +809,10 @@ TEST_P(RealmTrioRows, FlyersFlyByTheirSpeedsGoAndComeBackAfterThePause) {
   EXPECT_EQ(away, t.pause + 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(RealmFrame, RealmTrioRows,
-                         ::testing::Values(RealmTrio{"A", 2400, 620, {6368, 6370, 6372}, 0, 2468, {200, 201, 202}, 22},
-                                           RealmTrio{"B", 2200, 620, {6374, 6376, 6378}, 1, 2332, {203, 204, 205}, 20},
-                                           RealmTrio{"C", 2130, 620, {6380, 6382, 6384}, 0, 0, {0, 0, 0}, 35}),
+INSTANTIATE_TEST_SUITE_P(Realm, RealmTrioRows,
+                         ::testing::Values(RealmTrio{"a", 2400, 620, {6368, 6370, 6372}, 0, 2468, {200, 201, 202}, 22},
+                                           RealmTrio{"b", 2200, 620, {6374, 6376, 6378}, 1, 2332, {203, 204, 205}, 20},
+                                           RealmTrio{"c", 2130, 620, {6380, 6382, 6384}, 0, 0, {0, 0, 0}, 35}),
                          [](const ::testing::TestParamInfo<RealmTrio>& i) { return std::string(i.param.name); });
 
 // Each flyer flaps on its own count: a new look every 5, 8 or 7 frames
