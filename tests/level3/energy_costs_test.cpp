@@ -56,7 +56,7 @@ void FramesUntil(const std::function<void()>& frame, const std::function<bool()>
 
 void HatchOne() { HatchMonster(kFirstHatchMonster); }
 
-void LoweredOne() { LoweredMonster(HallLoweredMonster()); }
+void LoweredOne() { HallLoweredMonsterFrame(); }
 
 void VentOne() {
   VentShooter({.x1 = 0,

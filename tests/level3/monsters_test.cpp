@@ -22,7 +22,7 @@ int ShownSlot(int key) {
 // four looks (slots 275, 271 and 279) and run through those four only.
 TEST_F(MonsterLooksTest, TheLoweredMonstersFragmentsEachRunTheirOwnFourLooks) {
   View(800, 1060);
-  const auto frame = [] { LoweredMonster(HallLoweredMonster()); };
+  const auto frame = [] { HallLoweredMonsterFrame(); };
   for (int f = 0; f < 40 && S(kLoweredMonsterState) != 2; ++f) frame();
   ASSERT_EQ(S(kLoweredMonsterState), 2);
   S(kLoweredMonsterHits) = 4;
@@ -50,7 +50,7 @@ TEST_F(MonsterLooksTest, TheLoweredMonstersFragmentsEachRunTheirOwnFourLooks) {
 // homing shots go for them from their first frame.
 TEST_F(MonsterLooksTest, TheLoweredMonstersPartsAreTargetsForHomingShots) {
   View(800, 1060);
-  LoweredMonster(HallLoweredMonster());
+  HallLoweredMonsterFrame();
   for (int key : {6056, 6057}) {
     ASSERT_GE(FindSprite(key), 0) << key;
     EXPECT_EQ(SpriteTargetable[FindSprite(key)], 1) << key;
@@ -62,7 +62,7 @@ namespace {
 
 TEST_F(RoutineWithTestArguments, LoweredMonsterTouchedAndShotInOneFrameBurstsOnce) {
   View(800, 1100);
-  for (int f = 0; f < 40 && S(kLoweredMonsterState) != 2; ++f) LoweredMonster(HallLoweredMonster());
+  for (int f = 0; f < 40 && S(kLoweredMonsterState) != 2; ++f) HallLoweredMonsterFrame();
   ASSERT_EQ(S(kLoweredMonsterState), 2);
   EXPECT_EQ(Y(6056), 1192);
   // Bring the hero onto it and count the fourth hit.
@@ -70,33 +70,49 @@ TEST_F(RoutineWithTestArguments, LoweredMonsterTouchedAndShotInOneFrameBurstsOnc
   View(SpriteX[a] - 62, SpriteY[a] - 80);
   S(kLoweredMonsterHits) = 4;
   const int explosions_before = SpriteCount;
-  LoweredMonster(HallLoweredMonster());
+  HallLoweredMonsterFrame();
   EXPECT_EQ(S(kLoweredMonsterState), 3);
   EXPECT_EQ(SpriteCount, explosions_before + 1);
   EXPECT_EQ(Energy, 9000);
 }
 
-TEST_F(RoutineWithTestArguments, HatchMonsterResetByABandDeadOneIncluded) {
-  auto run = [] { HatchMonster(kFirstHatchMonster); };
+// A hatch monster on arguments of its own (band, keys, place, column and
+// tiles none of the level's).
+HatchMonsterArgs TestHatch() {
+  HatchMonsterArgs a = kFirstHatchMonster;
+  a.x1 = 1710;
+  a.x2 = 2290;
+  a.k1 = 7091;
+  a.k2 = 7092;
+  a.k3 = 7093;
+  a.k4 = 7094;
+  a.x = 1954;
+  a.column = 230;
+  a.down_tile = 105;
+  return a;
+}
+
+TEST_F(RoutineWithTestArguments, HatchMonsterOnTestArgumentsResetByABandDeadOneIncluded) {
+  auto run = [] { HatchMonster(TestHatch()); };
   LoadTheMap();
   View(2000, 800);
   run();
-  EXPECT_EQ(Cell(240, 53), std::make_pair(2, 101));
-  EXPECT_EQ(Cell(240, 51), std::make_pair(2, 101));
-  EXPECT_TRUE(Alive(6094));
+  EXPECT_EQ(Cell(230, 53), std::make_pair(2, 105));
+  EXPECT_EQ(Cell(230, 51), std::make_pair(2, 105));
+  EXPECT_TRUE(Alive(7094));
   S(kHatch1Hits) = 10;  // a smart bomb
   run();
   EXPECT_EQ(S(kHatch1Dead), 1);
-  EXPECT_FALSE(Alive(6091));
+  EXPECT_FALSE(Alive(7091));
   objecttest::Reap();
   run();
-  EXPECT_EQ(FindSprite(6091), -1);  // stays dead
-  View(1812, 800);
+  EXPECT_EQ(FindSprite(7091), -1);  // stays dead
+  View(1712, 800);
   run();
   for (int s : {137, 138, 139, 140, 149, 540, 541}) EXPECT_EQ(ScriptSlots[s], 0) << s;
   View(2000, 800);
   run();
-  EXPECT_TRUE(Alive(6091));
+  EXPECT_TRUE(Alive(7091));
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ void CeilingDropSplashesAndStartsAgain() {
 
 void LoweredMonsterComesDownWalksAndBursts() {
   ViewAt(800, 1060);  // past the trigger, its floor on the screen below the hero
-  const auto frame = [] { LoweredMonster(HallLoweredMonster()); };
+  const auto frame = [] { HallLoweredMonsterFrame(); };
   frame();
   EXPECT_EQ(PlaceOf(6056), (Place{946, 1042}));  // both halves, 150 lines above its floor
   EXPECT_EQ(PlaceOf(6057), (Place{962, 1042}));
