@@ -6,106 +6,67 @@
 namespace level3test {
 namespace {
 
-TEST_F(RoutineWithTestArguments, FallingRowsTimingAndTheRectKillingOneAFrame) {
+// Rows on arguments of their own: bands, keys, places and triggers none of
+// the level's.
+FallingTrioArgs TestRow() {
+  return {.x1 = 1100,
+          .x2 = 1700,
+          .k1 = 7071,
+          .k2 = 7072,
+          .k3 = 7022,
+          .x = 1460,
+          .y = 1480,
+          .s1 = kFallingRowA1,
+          .s2 = kFallingRowA2,
+          .s3 = kFallingRowA3,
+          .trigger = kFallingRowATrigger,
+          .trigger_x = 1410};
+}
+FallingTrioRectArgs TestRectRow() {
+  return {.x1 = 1300,
+          .x2 = 1760,
+          .k1 = 7080,
+          .k2 = 7081,
+          .k3 = 7082,
+          .x = 1600,
+          .y = 944,
+          .s1 = kClimbRow1,
+          .s2 = kClimbRow2,
+          .s3 = kClimbRow3,
+          .trigger = kClimbRowTrigger,
+          .trigger_x = 1520,
+          .trigger_y = 830};
+}
+
+TEST_F(RoutineWithTestArguments, FallingRowsOnTestArgumentsTimingAndTheRectKillingOneAFrame) {
   View(1400, 1400);
-  FallingTrio({.x1 = 1150,
-               .x2 = 1675,
-               .k1 = 6071,
-               .k2 = 6072,
-               .k3 = 6022,
-               .x = 1450,
-               .y = 1484,
-               .s1 = kFallingRowA1,
-               .s2 = kFallingRowA2,
-               .s3 = kFallingRowA3,
-               .trigger = kFallingRowATrigger,
-               .trigger_x = 1420});
+  FallingTrio(TestRow());
   EXPECT_EQ(S(kFallingRowATrigger), 0);
-  View(1420, 1400);
-  const int y0 = Y(6071);
-  for (int f = 0; f < 6; ++f)
-    FallingTrio({.x1 = 1150,
-                 .x2 = 1675,
-                 .k1 = 6071,
-                 .k2 = 6072,
-                 .k3 = 6022,
-                 .x = 1450,
-                 .y = 1484,
-                 .s1 = kFallingRowA1,
-                 .s2 = kFallingRowA2,
-                 .s3 = kFallingRowA3,
-                 .trigger = kFallingRowATrigger,
-                 .trigger_x = 1420});
+  View(1410, 1400);
+  const int y0 = Y(7071);
+  for (int f = 0; f < 6; ++f) FallingTrio(TestRow());
   EXPECT_EQ(S(kFallingRowA1), 1);
   EXPECT_EQ(S(kFallingRowA2), 0);
-  EXPECT_EQ(Y(6071), y0 + 6);  // the trigger's frame counts 2: 6 frames of 1 line
-  EXPECT_EQ(Y(6072), 1484);
-  for (int f = 0; f < 2; ++f)
-    FallingTrio({.x1 = 1150,
-                 .x2 = 1675,
-                 .k1 = 6071,
-                 .k2 = 6072,
-                 .k3 = 6022,
-                 .x = 1450,
-                 .y = 1484,
-                 .s1 = kFallingRowA1,
-                 .s2 = kFallingRowA2,
-                 .s3 = kFallingRowA3,
-                 .trigger = kFallingRowATrigger,
-                 .trigger_x = 1420});
-  EXPECT_EQ(Y(6071), y0 + 10);
-  EXPECT_EQ(Y(6072), 1486);
+  EXPECT_EQ(Y(7071), y0 + 6);  // the trigger's frame counts 2: 6 frames of 1 line
+  EXPECT_EQ(Y(7072), 1480);
+  for (int f = 0; f < 2; ++f) FallingTrio(TestRow());
+  EXPECT_EQ(Y(7071), y0 + 10);
+  EXPECT_EQ(Y(7072), 1482);
   EXPECT_EQ(S(kFallingRowA2), 1);
   EXPECT_EQ(S(kFallingRowA3), 0);
 
   // The rect form kills at most one object a frame.
   objecttest::Reap();
-  View(1525, 834);
-  for (int k : {6080, 6081, 6082}) Sprite(k, 1604, 3000);
+  View(1520, 830);
+  for (int k : {7080, 7081, 7082}) Sprite(k, 1600, 3000);
   S(kClimbRowTrigger) = 20;
-  FallingTrioRect({.x1 = 1312,
-                   .x2 = 1748,
-                   .k1 = 6080,
-                   .k2 = 6081,
-                   .k3 = 6082,
-                   .x = 1604,
-                   .y = 940,
-                   .s1 = kClimbRow1,
-                   .s2 = kClimbRow2,
-                   .s3 = kClimbRow3,
-                   .trigger = kClimbRowTrigger,
-                   .trigger_x = 1525,
-                   .trigger_y = 834});
+  FallingTrioRect(TestRectRow());
   EXPECT_EQ(S(kClimbRow1), -1);
   EXPECT_EQ(S(kClimbRow2), 1);
-  FallingTrioRect({.x1 = 1312,
-                   .x2 = 1748,
-                   .k1 = 6080,
-                   .k2 = 6081,
-                   .k3 = 6082,
-                   .x = 1604,
-                   .y = 940,
-                   .s1 = kClimbRow1,
-                   .s2 = kClimbRow2,
-                   .s3 = kClimbRow3,
-                   .trigger = kClimbRowTrigger,
-                   .trigger_x = 1525,
-                   .trigger_y = 834});
+  FallingTrioRect(TestRectRow());
   EXPECT_EQ(S(kClimbRow2), -1);
   EXPECT_EQ(S(kClimbRow3), 1);
-  FallingTrioRect({.x1 = 1312,
-                   .x2 = 1748,
-                   .k1 = 6080,
-                   .k2 = 6081,
-                   .k3 = 6082,
-                   .x = 1604,
-                   .y = 940,
-                   .s1 = kClimbRow1,
-                   .s2 = kClimbRow2,
-                   .s3 = kClimbRow3,
-                   .trigger = kClimbRowTrigger,
-                   .trigger_x = 1525,
-                   .trigger_y = 834});
+  FallingTrioRect(TestRectRow());
   EXPECT_EQ(S(kClimbRowTrigger), -1);
 }
 
