@@ -5,6 +5,9 @@
 namespace level3test {
 namespace {
 
+// The marker sprite the level shows while a checkpoint flashes.
+constexpr int kMarkerKey = 1234;
+
 struct Checkpoint {
   int n;
   int x_low, x_high, y_low, y_high;  // bounds excluded
@@ -24,22 +27,9 @@ class CheckpointTest : public Level3Test {
     Level3Test::SetUp();
     LoadTheMap();
   }
-  static void View(int x, int y) {
-    EdgeXAbsPos = x;
-    EdgeYAbsPos = y;
-  }
   static void Inside(const Checkpoint& c) { View((c.x_low + c.x_high) / 2, (c.y_low + c.y_high) / 2); }
   // The tile of the marker art at row i of column offset k (0 = b).
   static std::pair<int, int> Art(const Checkpoint& c, int k, int i) { return {2, c.t + 20 * c.r + k + 20 * i}; }
-  bool MarkerSpriteAlive() {
-    const int e = FindSprite(1234);
-    return e >= 0 && SpriteRemoval[e] == -1;
-  }
-  // A frame of the renderer as far as the markers see it: killed sprites go.
-  static void Reap() {
-    for (int e = SpriteCount - 1; e >= 0; --e)
-      if (SpriteRemoval[e] != -1) RemoveSpriteAt(e);
-  }
 };
 
 TEST_F(CheckpointTest, ArrivalFlashAndFinalLookOfEveryMarker) {
@@ -61,13 +51,13 @@ TEST_F(CheckpointTest, ArrivalFlashAndFinalLookOfEveryMarker) {
     // 99 flash frames with the marker sprite, the 100th ends it.
     for (int frame = 1; frame <= 99; ++frame) {
       Level3FlashRestart();
-      Reap();
+      objecttest::Reap();
       ASSERT_EQ(CheckpointFlashTimer, 100 - frame);
-      ASSERT_TRUE(MarkerSpriteAlive()) << frame;
+      ASSERT_TRUE(Alive(kMarkerKey)) << frame;
     }
     Level3FlashRestart();
     EXPECT_EQ(CheckpointFlashTimer, 0);
-    EXPECT_FALSE(MarkerSpriteAlive());
+    EXPECT_FALSE(Alive(kMarkerKey));
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(Cell(c.column, c.row + i), Art(c, 0, i));
       EXPECT_EQ(Cell(c.column + 1, c.row + i), Art(c, 3, i));
@@ -77,7 +67,7 @@ TEST_F(CheckpointTest, ArrivalFlashAndFinalLookOfEveryMarker) {
     const int queued = BlockReplaceCount;
     Level3FlashRestart();
     EXPECT_EQ(BlockReplaceCount, queued);
-    Reap();
+    objecttest::Reap();
   }
 }
 
@@ -157,14 +147,14 @@ TEST_F(CheckpointTest, AfterARestartTheFirstFlashDrawsTheFinalLook) {
   // With no checkpoint the marker sprite still goes, nothing is drawn.
   Level3Checkpoint = 0;
   CheckpointFlashTimer = 2;
-  CreateSprite(nullptr, nullptr, 1234, 16, 16, 0, 0, 0);
+  CreateSprite(nullptr, nullptr, kMarkerKey, 16, 16, 0, 0, 0);
   ClearBlockQueue();
   Level3FlashRestart();
   EXPECT_EQ(BlockReplaceCount, 0);
-  EXPECT_TRUE(MarkerSpriteAlive());
+  EXPECT_TRUE(Alive(kMarkerKey));
   Level3FlashRestart();
   EXPECT_EQ(BlockReplaceCount, 0);
-  EXPECT_FALSE(MarkerSpriteAlive());
+  EXPECT_FALSE(Alive(kMarkerKey));
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ void FramesUntil(const std::function<void()>& frame, const std::function<bool()>
 
 void HatchOne() { HatchMonster(kFirstHatchMonster); }
 
-void LoweredOne() { LoweredMonster(HallLoweredMonster()); }
+void LoweredOne() { HallLoweredMonsterFrame(); }
 
 void VentOne() {
   VentShooter({.x1 = 0,
@@ -117,33 +117,33 @@ void Nothing() {}
 std::vector<Row> Rows() {
   return {
       // ---- creatures and shots ----
-      {"HallRiserUnderAFerry", Touching(1092, 1300, 16, 16), 150,
+      {"hall_riser_under_a_ferry", Touching(1092, 1300, 16, 16), 150,
        [] {
          S(kHallRiser1Trigger) = 1;  // already started, wherever the hero is
        },
        HallRiserOne},
       // Created with its first frame, it hurts at once, then rises.
-      {"RisingCreature", Touching(1566, 1478, 20, 16), 150, Nothing,
+      {"rising_creature", Touching(1566, 1478, 20, 16), 150, Nothing,
        [] { RiseAndStrike(1310, 1710, 6007, 1566, 1478, 1420, kCreature1State, 40); }},
-      {"HoppingCreature", Touching(1566, 1487, 12, 8), 150, Nothing,
+      {"hopping_creature", Touching(1566, 1487, 12, 8), 150, Nothing,
        [] { HopAlongTable(1310, 1710, 6029, 1566, 1478, 1420, kCreature1State, 55, 1); }},
-      {"CeilingDrop", Touching(1550, 957, 16, 16), 80, [] { CeilingDrop(kCeilingDropFirst, 60, 1550, 6074, 21, 957); },
+      {"ceiling_drop", Touching(1550, 957, 16, 16), 80, [] { CeilingDrop(kCeilingDropFirst, 60, 1550, 6074, 21, 957); },
        [] { CeilingDrop(kCeilingDropFirst, 60, 1550, 6074, 21, 957); }},
-      {"RealmTrap", Near(2548, 892), 150,
+      {"realm_trap", Near(2548, 892), 150,
        [] { AnimatedZoneTrap(2310, 2990, 10, 890, 6127, 2548, 892, 50, kRealmTrapPauseFirst); },
        [] { AnimatedZoneTrap(2310, 2990, 10, 890, 6127, 2548, 892, 50, kRealmTrapPauseFirst); }},
-      {"VentShot", Touching(8 * 28 + 148, 16 * 81 - 20, 8, 10), 500,
+      {"vent_shot", Touching(8 * 28 + 148, 16 * 81 - 20, 8, 10), 500,
        [] { FramesUntil(VentOne, [] { return S(kVent1ShotState) == 1; }); }, VentOne},
       // Only the lower two of the four sprites hurt.
-      {"HatchMonsterLowerPair", Touching(2054, 827 + 32, 64, 32), 250,
+      {"hatch_monster_lower_pair", Touching(2054, 827 + 32, 64, 32), 250,
        [] {
          HatchOne();             // built
          S(kHatch1Pause) = -10;  // and held still
        },
        HatchOne},
-      {"HatchMonsterShot", Touching(2068, 840, 16, 16), 75, [] { S(kHatch1Shot) = 1; }, HatchOne},
+      {"hatch_monster_shot", Touching(2068, 840, 16, 16), 75, [] { S(kHatch1Shot) = 1; }, HatchOne},
       // Fragment 2 alone, 20 x 20, four lines up from where the monster burst.
-      {"LoweredMonsterFragment", Touching(1008, 1150 - 4, 20, 20), 250,
+      {"lowered_monster_fragment", Touching(1008, 1150 - 4, 20, 20), 250,
        [] {
          CreateSprite(rulestest::Image(32, 32, 50), nullptr, 6056, 32, 32, 1000, 1150, 1);
          S(kLoweredMonsterState) = 3;
@@ -153,8 +153,8 @@ std::vector<Row> Rows() {
        LoweredOne},
       // Each rider costs 500; the probes on the box's left edge touch only
       // the first and those on its right edge only the second.
-      {"FerryRiders", Touching(1670, 913, 40, 40), 500, Nothing, FerryRiderPair, 1670 - 74},
-      {"FerryRiderShot", Touching(1670 - 2, 935, 16, 16), 150,
+      {"ferry_riders", Touching(1670, 913, 40, 40), 500, Nothing, FerryRiderPair, 1670 - 74},
+      {"ferry_rider_shot", Touching(1670 - 2, 935, 16, 16), 150,
        [] {
          Sprite(6083, 1670, 913);
          FerryRiderShot();
@@ -162,13 +162,13 @@ std::vector<Row> Rows() {
        },
        FerryRiderShot},
       // The first two of the vampire's five sprites hurt, 8 apart.
-      {"Vampire", Touching(1880, 580, 32, 87), 150,
+      {"vampire", Touching(1880, 580, 32, 87), 150,
        [] { CreateVampire(6136, 6137, 6138, 6139, 6140, 6141, 6142, 6143, kVampireTick, kVampireFrame, 1880, 580, 3); },
        [] {
          CreateVampire(6136, 6137, 6138, 6139, 6140, 6141, 6142, 6143, kVampireTick, kVampireFrame, 1880, 580, 3);
        }},
       // Five sprites 8 apart, 16 wide and 62 high, held still.
-      {"WitchInHerLastFight", Touching(1780, 1415, 80, 62), 100,
+      {"witch_in_her_last_fight", Touching(1780, 1415, 80, 62), 100,
        [] {
          CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1780, 1415);
          S(kWitchPhaseSlot) = 6;
@@ -176,7 +176,7 @@ std::vector<Row> Rows() {
          S(kWitchBoltState) = -1000;  // no bolt
        },
        Part1Lair},
-      {"WitchBolt", Touching(1780 + 32, 1300 + 20, 16, 16), 500,
+      {"witch_bolt", Touching(1780 + 32, 1300 + 20, 16, 16), 500,
        [] {
          CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1780, 1300);
          S(kWitchPhaseSlot) = 3;
@@ -186,7 +186,7 @@ std::vector<Row> Rows() {
        Bolt},
       // Strips 1, 2 and 7 of the seven hurt; the probes on the top and bottom
       // stand on strip 1 alone.
-      {"RatBoss", Touching(3694, 1432, 2 * (3742 + 8 - 3694), 78), 2500,
+      {"rat_boss", Touching(3694, 1432, 2 * (3742 + 8 - 3694), 78), 2500,
        [] {
          for (int i = 0; i < 22; ++i) RatBoss();         // risen
          S(kRatShot1AimX) = S(kRatShot2AimX) = -100000;  // no projectiles
@@ -196,7 +196,7 @@ std::vector<Row> Rows() {
       // The four lower strips on the right of the end room's wall, as it
       // appears and steps down two lines; the probes on the left edge touch
       // the lower left strips, which do not hurt.
-      {"EndWallLowerRight", Touching(3568, 634 + 2, 64, 62), 200,
+      {"end_wall_lower_right", Touching(3568, 634 + 2, 64, 62), 200,
        [] {
          LEVELPART = 3;
          for (Slot s : {kCrusher1Hits, kCrusher2Hits, kCrusher3Hits, kCrusher1Burst, kCrusher2Burst, kCrusher3Burst})
@@ -208,7 +208,7 @@ std::vector<Row> Rows() {
       // The first flyer of a trio put at x 2000 (its back at 2010) on line
       // 950 of a flat curve, the other two gone; the frame moves it a pixel
       // left (to 1998 and three fine pixels). Both 20 x 40.
-      {"SineFlyerTrio", Touching(1998, 950, 2 * (2008 + 10 - 1998), 40), 50,
+      {"sine_flyer_trio", Touching(1998, 950, 2 * (2008 + 10 - 1998), 40), 50,
        [] {
          S(kTopTrioARun) = 1;
          TopTrioA();
@@ -225,26 +225,26 @@ std::vector<Row> Rows() {
        TopTrioA},
 
       // ---- zones of the view ----
-      {"PlatformHallWestGap", {759, 830, 1200, 1375}, 150, Nothing, Part1LowerFloor},
-      {"PlatformHallEastGap", {893, 1059, 1200, 1375}, 150, Nothing, Part1LowerFloor},
-      {"WayBackWestGap", {759, 835, 1200, 1375}, 150, [] { S(kWitchPhaseSlot) = 10; }, Part1Lair},
-      {"WayBackEastGap", {893, 1073, 1200, 1375}, 150, [] { S(kWitchPhaseSlot) = 10; }, Part1Lair},
+      {"platform_hall_west_gap", {759, 830, 1200, 1375}, 150, Nothing, Part1LowerFloor},
+      {"platform_hall_east_gap", {893, 1059, 1200, 1375}, 150, Nothing, Part1LowerFloor},
+      {"way_back_west_gap", {759, 835, 1200, 1375}, 150, [] { S(kWitchPhaseSlot) = 10; }, Part1Lair},
+      {"way_back_east_gap", {893, 1073, 1200, 1375}, 150, [] { S(kWitchPhaseSlot) = 10; }, Part1Lair},
       // The probes on the floor's top and bottom stand clear of the creatures
       // that rise out of it.
-      {"RisingCreaturesFloor", {1472, 1655, 1388, 1500}, 500, Nothing, Part1LowerFloor, 1530},
-      {"LowerFloorWestEnd", {-kOpen, 282, 1386, kOpen}, 1000, Nothing, Part1LowerFloor, 200, 1450},
-      {"RealmFloor", {1840, 2126, 615, 670}, 500, [] { VampireRealm = 1; }, Part1Realm},
-      {"LowerRoomDeepFloor", {-kOpen, kOpen, 1619, kOpen}, 200, [] { LEVELPART = 2; }, Level3Part2, 3800, 1700},
+      {"rising_creatures_floor", {1472, 1655, 1388, 1500}, 500, Nothing, Part1LowerFloor, 1530},
+      {"lower_floor_west_end", {-kOpen, 282, 1386, kOpen}, 1000, Nothing, Part1LowerFloor, 200, 1450},
+      {"realm_floor", {1840, 2126, 615, 670}, 500, [] { VampireRealm = 1; }, Part1Realm},
+      {"lower_room_deep_floor", {-kOpen, kOpen, 1619, kOpen}, 200, [] { LEVELPART = 2; }, Level3Part2, 3800, 1700},
       // The probes on the top and bottom stand clear of the creatures rising in
       // the gaps.
-      {"EastOfTheRatWestGap", {3787, 3823, 1431, 1445}, 250, [] { LEVELPART = 2; }, Level3Part2, 3790},
-      {"EastOfTheRatEastGap", {3892, 3937, 1431, 1445}, 250, [] { LEVELPART = 2; }, Level3Part2, 3900},
+      {"east_of_the_rat_west_gap", {3787, 3823, 1431, 1445}, 250, [] { LEVELPART = 2; }, Level3Part2, 3790},
+      {"east_of_the_rat_east_gap", {3892, 3937, 1431, 1445}, 250, [] { LEVELPART = 2; }, Level3Part2, 3900},
 
       // ---- deadly pits ----
-      {"PitUnderTheHall", {721, 1199, 1384, 1550}, kFall, [] { LEVELPART = 1; }, Level3Part1},
-      {"PitOfTheRisingCreatures", {1269, 1439, 1424, 1550}, kFall, [] { LEVELPART = 1; }, Level3Part1},
-      {"PitOfTheUpperHouse", {2272, 2330, 1128, 1440}, kFall, [] { LEVELPART = 1; }, Level3Part1},
-      {"PitWestOfTheLowerRoom", {3601, 3749, 1356, 1750}, kFall, [] { LEVELPART = 2; }, Level3Part2},
+      {"pit_under_the_hall", {721, 1199, 1384, 1550}, kFall, [] { LEVELPART = 1; }, Level3Part1},
+      {"pit_of_the_rising_creatures", {1269, 1439, 1424, 1550}, kFall, [] { LEVELPART = 1; }, Level3Part1},
+      {"pit_of_the_upper_house", {2272, 2330, 1128, 1440}, kFall, [] { LEVELPART = 1; }, Level3Part1},
+      {"pit_west_of_the_lower_room", {3601, 3749, 1356, 1750}, kFall, [] { LEVELPART = 2; }, Level3Part2},
   };
 }
 

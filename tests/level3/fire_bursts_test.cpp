@@ -1,12 +1,12 @@
 // The fire-burst emitters and the sideways drift of a sprite.
 #include <vector>
 
-#include "house_fixture.h"
+#include "part1_fixture.h"
 
 namespace level3test {
 namespace {
 
-class FireBurstTest : public HouseTest {
+class FireBurstTest : public Part1Test {
  protected:
   // The emitter of the upper storey: cell (271, 62), keys 6103 .., slot 152.
   static void Right(int life, int drift) { FireBurstDriftRight(1600, 2500, 6103, 271, 62, kFireBurst1, life, drift); }
@@ -55,7 +55,7 @@ TEST_F(FireBurstTest, TheCycleEndsAtLifePlus72LessTheRandomCut) {
       const int before = S(kFireBurst1);
       Right(life, 1);
       if (S(kFireBurst1) == before + 17) jumped_at = before + 1;
-      Reap();
+      objecttest::Reap();
     } while (S(kFireBurst1) != 0 && frame < 500);
     EXPECT_EQ(jumped_at, life + 12) << life;
     EXPECT_EQ(frame, life + 12 + (life + 73 - (life + 28))) << life;

@@ -1,5 +1,7 @@
 // Level 3's shot and extra hooks and the smart bomb, on small sprites of
 // their own.
+#include <functional>
+#include <ostream>
 #include <vector>
 
 #include "engine/enemy_bar.h"
@@ -9,8 +11,10 @@
 #include "level3_fixture.h"
 #include "levels/common/jump_profiles.h"
 #include "levels_common/object_watch.h"
+#include "part1_fixture.h"
 
 namespace level3test {
+
 namespace {
 
 class HooksTest : public Level3Test {
@@ -30,14 +34,7 @@ class HooksTest : public Level3Test {
     CreateSprite(rulestest::Image(32, 32, 50), nullptr, key, 32, 32, x, y, 1);
   }
   // A flying shot whose sprite is at (x, y); answers its HeroShots entry.
-  int Shot(int x = 1052, int y = 1060, int active = 1) {
-    CreateSprite(rulestest::Image(16, 16, 60), nullptr, 20000 + HeroShotCount, 16, 16, x, y, 0);
-    HeroShot& s = AppendHeroShot();
-    s.sprite = SpriteCount - 1;
-    s.active = active;
-    s.impact_phase = -1;
-    return HeroShotCount - 1;
-  }
+  static int Shot(int x = 1052, int y = 1060, int active = 1) { return ShotAt(x, y, active, -1); }
   int Hit(int shot) { return Level3ShotHitSprite(shot, 0); }
 };
 
@@ -534,11 +531,9 @@ TEST_F(HooksTest, AShotBurstingOnTheCurseBreakersSpotMarksItOnce) {
 }
 
 }  // namespace
-}  // namespace level3test
 
 // Which slots level 3's smart bomb clears for each six-sprite group it
 // strikes, and which counter each struck pair of part 2 raises.
-namespace level3test {
 namespace {
 
 class SmartBombGroups : public Level3Test {
@@ -638,9 +633,6 @@ TEST_F(SmartBombGroups, EachHatchAndTheRatOfPart2TakeTheBombThroughTheirOwnSprit
 }
 
 }  // namespace
-}  // namespace level3test
-
-namespace level3test {
 namespace {
 
 // The hero's fire is held back while a page of a talk or a text is on the
@@ -679,4 +671,237 @@ TEST_F(FireHoldTest, APageOnTheScreenHoldsTheHerosFire) {
 }
 
 }  // namespace
+
+// What the hero gets for each extra he takes in level 3, by where he takes
+// it: the points, the sound, the energy and the life, and whether the extra
+// goes into his inventory.
+namespace {
+
+struct Take {
+  const char* name;
+  int part, x, y, kind;
+  int result;  // 0: into the inventory
+  int score, sound, energy, lives;
+  std::function<void()> state = nullptr;
+};
+void PrintTo(const Take& t, std::ostream* os) { *os << t.name; }
+
+// Every effect sample up to 139 is present, so that each sound can be heard.
+class ExtraRows : public Part1Test {
+ protected:
+  void SetUp() override {
+    Part1Test::SetUp();
+    EffectSamplesUpTo(140);
+  }
+  // The hero stands at the view (x, y) of that part, the row's state set.
+  static void StandAt(int part, int x, int y, const std::function<void()>& state) {
+    LEVELPART = part;
+    View(x, y);
+    if (state) state();
+  }
+  // The sound the row expects, when it names one, is heard.
+  static void ExpectHeard(int sound) {
+    if (sound != 0) {
+      EXPECT_TRUE(IsSamplePlaying(sound)) << "sound " << sound;
+    }
+  }
+};
+
+class TakeRows : public ExtraRows, public ::testing::WithParamInterface<Take> {};
+
+TEST_P(TakeRows, TheHeroGetsWhatThePlaceGives) {
+  const Take& t = GetParam();
+  StandAt(t.part, t.x, t.y, t.state);
+  Energy = 1000;
+  MaxEnergy = 10000;
+  Lives = 3;
+  Silence();
+  int result = -1;
+  const objecttest::HeroEffect got = objecttest::EffectOn([&] { result = Level3TakeExtra(t.kind); });
+  EXPECT_EQ(result, t.result);
+  EXPECT_EQ(got.score_gained, t.score);
+  EXPECT_EQ(-got.energy_lost, t.energy);
+  EXPECT_EQ(-got.lives_lost, t.lives);
+  ExpectHeard(t.sound);
+}
+
+void Realm() { VampireRealm = 1; }
+void DropDue() { S(kVampireDropDue) = 1; }
+void Switch1Open() { S(kSwitch1) = -1; }
+void Switch2Open() { S(kSwitch2) = -1; }
+
+const Take kTakes[] = {
+    // The first part.
+    {"guard_room_weapon_5", 1, 600, 1100, 5, 1, 150, 106, 0, 0},
+    {"guard_room_weapon_7", 1, 600, 1100, 7, 1, 150, 106, 0, 0},
+    {"hanging_extra_39", 1, 1200, 1201, 39, 1, 100, 115, 0, 0},
+    {"hanging_extra_6", 1, 1199, 1201, 6, 1, 150, 106, 0, 0},
+    {"lift_extra_38", 1, 400, 1300, 38, 1, 100, 115, 0, 0},
+    {"parchment_corner_extra_38", 1, 1000, 1201, 38, 1, 150, 115, 0, 0},
+    {"realm_weapon_4", 1, 2300, 700, 4, 1, 150, 106, 0, 0, Realm},
+    {"realm_weapon_5", 1, 2300, 700, 5, 1, 150, 106, 0, 0, Realm},
+    {"realm_extra_38", 1, 2300, 700, 38, 1, 150, 115, 0, 0, Realm},
+    {"realm_extra_49", 1, 2300, 700, 49, 1, 100, 115, 0, 0, Realm},
+    {"realm_extra_39", 1, 2300, 700, 39, 1, 150, 115, 0, 0, Realm},
+    {"realm_reverse_20", 1, 2300, 700, 20, 1, 150, 128, 0, 0, Realm},
+    {"realm_bomb_9", 1, 2300, 700, 9, 0, 150, 123, 0, 0, Realm},
+    {"realm_rapid_fire_21", 1, 2300, 700, 21, 1, 150, 119, 0, 0, Realm},
+    {"realm_life_26", 1, 2300, 700, 26, 1, 150, 121, 0, 1, Realm},
+    {"vampire_drop_weapon_22", 1, 1900, 600, 22, 1, 150, 106, 0, 0, DropDue},
+    {"vampire_drop_energy_14", 1, 1900, 600, 14, 1, 150, 107, 7000, 0, DropDue},
+    {"vampire_drop_reverse_40", 1, 1900, 600, 40, 1, 150, 128, 0, 0, DropDue},
+    {"target_room_bomb_34", 1, 2500, 1100, 34, 0, 0, 122, 0, 0},
+    {"store_room_life_26", 1, 1700, 1100, 26, 1, 0, 121, 150, 1},
+    {"store_room_life_27", 1, 1700, 1100, 27, 1, 0, 121, 150, 1},
+    {"store_room_rapid_fire_21", 1, 1700, 1100, 21, 1, 150, 119, 0, 0},
+    {"store_room_reverse_20", 1, 1700, 1100, 20, 1, 150, 128, 0, 0},
+    {"store_room_bomb_8", 1, 1700, 1100, 8, 0, 150, 123, 0, 0},
+    {"store_room_weapon_4", 1, 1700, 1100, 4, 1, 150, 106, 0, 0},
+    {"store_room_energy_12", 1, 1700, 1100, 12, 1, 150, 107, 6000, 0},
+    {"top_room_energy_12", 1, 1500, 600, 12, 1, 100, 107, 6000, 0},
+    {"top_room_life_26", 1, 1500, 600, 26, 1, 0, 121, 150, 1},
+    {"top_room_weapon_22", 1, 1500, 600, 22, 1, 150, 106, 0, 0},
+    {"top_room_weapon_4", 1, 1500, 600, 4, 1, 150, 106, 0, 0},
+    {"top_room_weapon_5", 1, 1500, 600, 5, 1, 150, 106, 0, 0},
+    {"top_room_weapon_0", 1, 1500, 600, 0, 1, 0, 118, 0, 0},
+    {"top_room_energy_cap_33", 1, 1500, 600, 33, 1, 150, 124, 0, 0},
+    {"super_weapon_32", 1, 100, 100, 32, 1, 200, 120, 0, 0},
+    {"signal_extra_31", 1, 100, 100, 31, 0, 200, 129, 0, 0},
+    {"high_jump_18", 1, 100, 100, 18, 1, 150, 114, 0, 0},
+    {"lower_room_energy_12", 1, 1710, 1310, 12, 1, 100, 107, 6000, 0},
+    {"lower_room_rapid_fire_21", 1, 1710, 1310, 21, 1, 150, 119, 0, 0},
+    {"lower_room_diamond_29", 1, 1710, 1310, 29, 0, 150, 109, 0, 0},
+    {"lower_room_potion_30", 1, 1710, 1310, 30, 0, 150, 108, 0, 0},
+    {"switch_1_weapon_22", 1, 2800, 1300, 22, 1, 150, 106, 0, 0, Switch1Open},
+    {"switch_2_extra_16", 1, 2800, 1300, 16, 0, 150, 126, 0, 0, Switch2Open},
+    // The second part.
+    {"curse_breaker_28", 2, 3000, 1300, 28, 0, 250, 127, 0, 0},
+    {"pair_room_weapon_5", 2, 3000, 700, 5, 1, 250, 106, 0, 0},
+    {"pair_room_energy_12", 2, 3000, 700, 12, 1, 250, 107, 8000, 0},
+    {"lower_room_energy_cap_33", 2, 3800, 1450, 33, 1, 250, 124, 0, 0},
+    {"lower_room_energy_13", 2, 3800, 1450, 13, 1, 250, 107, 8000, 0},
+    {"lower_room_weapon_6", 2, 3800, 1450, 6, 1, 250, 106, 0, 0},
+    {"lower_room_angel_19", 2, 3800, 1450, 19, 1, 250, 125, 0, 0},
+    {"shaft_spot_extra_15", 2, 3000, 1000, 15, 0, 250, 126, 0, 0},
+    {"rat_room_weapon_4", 2, 3600, 1310, 4, 1, 150, 106, 0, 0},
+    {"rat_room_weapon_5", 2, 3600, 1310, 5, 1, 150, 106, 0, 0},
+    {"shaft_spot_energy_12", 2, 3000, 1000, 12, 1, 150, 107, 6000, 0},
+    {"shaft_spot_weapon_22", 2, 3000, 1000, 22, 1, 150, 106, 0, 0},
+    {"part_two_switch_1_weapon_22", 2, 2800, 1300, 22, 1, 150, 106, 0, 0, Switch1Open},
+    {"part_two_switch_2_extra_16", 2, 2800, 1300, 16, 0, 150, 126, 0, 0, Switch2Open},
+};
+INSTANTIATE_TEST_SUITE_P(Level3, TakeRows, ::testing::ValuesIn(kTakes),
+                         [](const ::testing::TestParamInfo<Take>& i) { return std::string(i.param.name); });
+
+// Using an extra from the inventory: 0 when it is used up, 1 when it stays;
+// the sound it starts and, for the time bomb, where the bomb lies.
+struct Use {
+  const char* name;
+  int part, x, y, kind, result, sound;
+  bool bomb_laid;
+  std::function<void()> state = nullptr;
+};
+void PrintTo(const Use& u, std::ostream* os) { *os << u.name; }
+
+class UseRows : public ExtraRows, public ::testing::WithParamInterface<Use> {};
+
+TEST_P(UseRows, TheExtraActsWhereItIsUsed) {
+  const Use& u = GetParam();
+  StandAt(u.part, u.x, u.y, u.state);
+  Silence();
+  EXPECT_EQ(Level3UseExtra(u.kind), u.result);
+  ExpectHeard(u.sound);
+  EXPECT_EQ(objecttest::Alive(kBombKey), u.bomb_laid);
+  if (u.bomb_laid) {
+    EXPECT_EQ((objecttest::Place{X(kBombKey), Y(kBombKey)}), (objecttest::Place{u.x + 60, u.y + 90}));
+  }
+}
+
+void FightNotBegun() { VampireRealm = 1; }
+
+const Use kUses[] = {
+    {"smart_bomb_8", 1, 1000, 1000, 8, 0, 31, false},
+    {"smart_bomb_11", 2, 3000, 1000, 11, 0, 31, false},
+    {"potion_poured_west_of_the_hall", 1, 1119, 1300, 30, 0, 0, false},
+    {"potion_kept_at_the_hall", 1, 1120, 1300, 30, 1, 0, false},
+    {"potion_kept_in_part_two", 2, 1100, 1300, 30, 1, 0, false},
+    {"signal_extra_in_the_upper_room", 1, 1200, 600, 31, 0, 137, false},
+    {"signal_extra_east_of_the_room", 1, 1501, 870, 31, 0, 0, false},
+    {"time_bomb_laid", 1, 1000, 1000, 34, 0, 0, true},
+    {"time_bomb_kept_before_the_vampire", 1, 1961, 611, 34, 1, 0, false, FightNotBegun},
+    {"time_bomb_kept_in_part_three", 3, 1000, 1000, 34, 1, 0, false},
+    {"other_extra_kept", 1, 1000, 1000, 29, 1, 0, false},
+};
+INSTANTIATE_TEST_SUITE_P(Level3, UseRows, ::testing::ValuesIn(kUses),
+                         [](const ::testing::TestParamInfo<Use>& i) { return std::string(i.param.name); });
+
+// The super weapon of extra 32: ten shots at once, range 20, no cadence, in
+// the weapon slot 2 with its own shot image.
+class SuperWeaponRow : public ExtraRows {};
+
+TEST_F(SuperWeaponRow, TheSuperWeaponFiresTenShotsOfRangeTwenty) {
+  View(100, 100);
+  CurrentWeapon = 0, MaxShots = 1, ShotRange = 6, FireNeedsCadence = 1;
+  ASSERT_EQ(Level3TakeExtra(32), 1);
+  EXPECT_EQ(MaxShots, 10);
+  EXPECT_EQ(ShotRange, 20);
+  EXPECT_EQ(FireNeedsCadence, 0);
+  EXPECT_EQ(CurrentWeapon, 2);
+  EXPECT_EQ(HeroShotImage, ImageSlots[75]);
+}
+
+}  // namespace
+
+// A smart bomb that goes off while the witch stands on the screen: one
+// explosion over her, and from her last phase on (and below 30 hits) a
+// quarter of her bar and 15 hits gone, her flash, and the four extras that
+// hop out of her at once.
+namespace {
+
+using objecttest::Place;
+
+class BombOnTheWitchRows : public Part1Test {};
+
+TEST_F(BombOnTheWitchRows, FromHerLastPhaseTheBombCountsFifteenHitsAndTheFourExtrasHopOut) {
+  struct Case {
+    int phase, hits, facing;
+    bool counts;
+  };
+  const Case cases[] = {{5, 0, 0, false}, {6, 0, 0, true}, {6, 15, 0, true}, {6, 0, 1, true}, {6, 30, 0, false}};
+  const int kinds[] = {12, 21, 30, 29};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "phase " << c.phase << ", hits " << c.hits << ", facing " << c.facing);
+    ResetSpriteTable();
+    PlacedExtraCount = 0;
+    for (int s = 0; s < kScriptSlotCount; ++s) ScriptSlots[s] = 0;
+    View(1790, 1330);
+    CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1791, 1415);
+    S(kWitchPhaseSlot) = c.phase;
+    S(kWitchHits) = c.hits;
+    S(kWitchFacingSlot) = c.facing;
+    EnemyEnergy = 9000;
+    const objecttest::Change change = objecttest::Changes([] { Level3SmartBomb(); });
+    int explosions = 0;
+    for (int k : change.created)
+      if (k >= 700 && k <= 720) explosions += 1;  // the bomb's explosions
+    EXPECT_EQ(explosions, 1);
+    EXPECT_EQ(S(kWitchHits), c.counts ? c.hits + 15 : c.hits);
+    EXPECT_EQ(EnemyEnergy, c.counts ? 4000 : 9000);
+    EXPECT_EQ(S(kWitchHitFlashSlot), c.counts ? 8 : 0);
+    // Each extra comes out beside her and at once takes its first step:
+    // 2 pixels right and 4 lines up.
+    const Place out = c.facing == 0 ? Place{1791 + 30, 1415 - 42} : Place{1791 + 10, 1415 + 3};
+    for (int kind : kinds) {
+      SCOPED_TRACE(kind);
+      const int e = LyingExtraEntry(kind);
+      ASSERT_EQ(e >= 0, c.counts);
+      if (e < 0) continue;
+      EXPECT_EQ((Place{2 * SpriteX[e] + SpriteFineX[e], SpriteY[e]}), (Place{2 * out.x + 2, out.y - 4}));
+      EXPECT_EQ(SpriteLayer[e], 0);
+    }
+  }
+}
+
+}  // namespace
+
 }  // namespace level3test

@@ -42,23 +42,11 @@ inline const HatchMonsterArgs kFirstHatchMonster = {.x1 = 1810,
                                                     .shot_key = 6325,
                                                     .shot_burst_key = 200};
 
-// The monster lowered into the hall, placed against the current view.
-inline LoweredMonsterArgs HallLoweredMonster() {
-  return {.key_a = 6056,
-          .key_b = 6057,
-          .view_x = EdgeXAbsPos,
-          .state_slot = kLoweredMonsterState,
-          .walk_slot = kLoweredMonsterWalk,
-          .hits_slot = kLoweredMonsterHits,
-          .limit_x = 1314,
-          .stop_x = 780,
-          .floor_y = 1201,
-          .pause = 50,
-          .burst_key = 200,
-          .fragment1 = 6068,
-          .fragment2 = 6069,
-          .fragment3 = 6070,
-          .trigger_x = 731};
+// One frame of the guards' hall script once the guards have dealt: it
+// lowers the monster into the hall, placed against the current view.
+inline void HallLoweredMonsterFrame() {
+  S(kGuardsDeal) = 1;
+  Part1GuardsHall();
 }
 
 }  // namespace level3test

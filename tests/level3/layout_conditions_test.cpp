@@ -92,70 +92,70 @@ Row ShotFree(const char* name, bool realm, int x, int y, int sx, int sy, int kin
 std::vector<Row> Rows() {
   std::vector<Row> rows = {
       // Part 1: the guards' hall, the runes, the lower floor.
-      Taken(kLevel3, "GuardsHallWeapon7", {1, 700, 1100}, 7),
-      Taken(kLevel3, "GuardsHallWeapon5", {1, 700, 1100}, 5),
-      Taken(kLevel3, "Runes23", {1, 2800, 1100}, 23),
-      KeptAway(kLevel3, "Runes23OnceRead", {1, 2800, 1100}, 23, [](bool met) { V(kRunesReadVar) = met ? 1 : 0; }),
-      Taken(kLevel3, "LiftWeapon38", {1, 350, 1300}, 38),
-      Taken(kLevel3, "ParchmentCornerWeapon38", {1, 1500, 1350}, 38),
-      Taken(kLevel3, "Parchment23", {1, 1500, 1350}, 23),
-      KeptAway(kLevel3, "Parchment23OnceRead", {1, 1500, 1350}, 23,
+      Taken(kLevel3, "guards_hall_weapon_7", {1, 700, 1100}, 7),
+      Taken(kLevel3, "guards_hall_weapon_5", {1, 700, 1100}, 5),
+      Taken(kLevel3, "runes_23", {1, 2800, 1100}, 23),
+      KeptAway(kLevel3, "runes_23_once_read", {1, 2800, 1100}, 23, [](bool met) { V(kRunesReadVar) = met ? 1 : 0; }),
+      Taken(kLevel3, "lift_weapon_38", {1, 350, 1300}, 38),
+      Taken(kLevel3, "parchment_corner_weapon_38", {1, 1500, 1350}, 38),
+      Taken(kLevel3, "parchment_23", {1, 1500, 1350}, 23),
+      KeptAway(kLevel3, "parchment_23_once_read", {1, 1500, 1350}, 23,
                [](bool met) { V(kParchmentReadVar) = met ? 1 : 0; }),
-      ShotFree("HangingWeapon39", false, 550, 1300, 620, 1364, 39),
-      ShotFree("HangingWeapon6", false, 550, 1300, 550, 1347, 6),
-      Taken(kLevel3, "HangingWeapon39Landed", {1, 550, 1300}, 39, [] { S(kHangingExtra39) = 2; }),
-      Taken(kLevel3, "HangingWeapon6Landed", {1, 550, 1300}, 6, [] { S(kHangingExtra6) = 2; }),
+      ShotFree("hanging_weapon_39", false, 550, 1300, 620, 1364, 39),
+      ShotFree("hanging_weapon_6", false, 550, 1300, 550, 1347, 6),
+      Taken(kLevel3, "hanging_weapon_39_landed", {1, 550, 1300}, 39, [] { S(kHangingExtra39) = 2; }),
+      Taken(kLevel3, "hanging_weapon_6_landed", {1, 550, 1300}, 6, [] { S(kHangingExtra6) = 2; }),
       // The upper house.
-      Taken(kLevel3, "Signal31", {1, 800, 1100}, 31),
-      Taken(kLevel3, "HighJump18", {1, 1250, 1100}, 18),
-      Taken(kLevel3, "SuperWeapon32", {1, 1300, 1000}, 32),
-      KeptAway(kLevel3, "SuperWeapon32OnceTheStalkersAreGone", {1, 1300, 1000}, 32,
+      Taken(kLevel3, "signal_31", {1, 800, 1100}, 31),
+      Taken(kLevel3, "high_jump_18", {1, 1250, 1100}, 18),
+      Taken(kLevel3, "super_weapon_32", {1, 1300, 1000}, 32),
+      KeptAway(kLevel3, "super_weapon_32_once_the_stalkers_are_gone", {1, 1300, 1000}, 32,
                [](bool met) { S(kStalkersGone) = met ? 1 : 0; }),
-      Taken(kLevel3, "TopRoomEnergy12", {1, 1500, 700}, 12),
-      Taken(kLevel3, "TopRoomLife26", {1, 1500, 700}, 26),
-      Taken(kLevel3, "TopRoomWeapon22", {1, 1500, 700}, 22),
-      Taken(kLevel3, "TopRoomWeapon4", {1, 1500, 700}, 4),
-      Taken(kLevel3, "TopRoomWeapon5", {1, 1500, 700}, 5),
-      Taken(kLevel3, "TopRoomWeapon0", {1, 1500, 700}, 0),
-      Taken(kLevel3, "TopRoomCeiling33", {1, 1500, 700}, 33),
-      Taken(kLevel3, "StoreLife26", {1, 1700, 1100}, 26),
-      Taken(kLevel3, "StoreLife27", {1, 1700, 1100}, 27),
-      Taken(kLevel3, "StoreRapidFire21", {1, 1700, 1100}, 21),
-      Taken(kLevel3, "StoreReverse20", {1, 1700, 1100}, 20),
-      Taken(kLevel3, "StoreBomb8", {1, 1700, 1100}, 8),
-      Taken(kLevel3, "StoreWeapon4", {1, 1700, 1100}, 4),
-      Taken(kLevel3, "StoreEnergy12", {1, 1700, 1100}, 12),
-      Taken(kLevel3, "TargetRoomBomb34", {1, 2300, 1100}, 34),
+      Taken(kLevel3, "top_room_energy_12", {1, 1500, 700}, 12),
+      Taken(kLevel3, "top_room_life_26", {1, 1500, 700}, 26),
+      Taken(kLevel3, "top_room_weapon_22", {1, 1500, 700}, 22),
+      Taken(kLevel3, "top_room_weapon_4", {1, 1500, 700}, 4),
+      Taken(kLevel3, "top_room_weapon_5", {1, 1500, 700}, 5),
+      Taken(kLevel3, "top_room_weapon_0", {1, 1500, 700}, 0),
+      Taken(kLevel3, "top_room_ceiling_33", {1, 1500, 700}, 33),
+      Taken(kLevel3, "store_life_26", {1, 1700, 1100}, 26),
+      Taken(kLevel3, "store_life_27", {1, 1700, 1100}, 27),
+      Taken(kLevel3, "store_rapid_fire_21", {1, 1700, 1100}, 21),
+      Taken(kLevel3, "store_reverse_20", {1, 1700, 1100}, 20),
+      Taken(kLevel3, "store_bomb_8", {1, 1700, 1100}, 8),
+      Taken(kLevel3, "store_weapon_4", {1, 1700, 1100}, 4),
+      Taken(kLevel3, "store_energy_12", {1, 1700, 1100}, 12),
+      Taken(kLevel3, "target_room_bomb_34", {1, 2300, 1100}, 34),
       // The vampire's realm.
-      Taken(kLevel3, "RealmWeapon4", {1, 2300, 640}, 4, [] { VampireRealm = 1; }),
-      Taken(kLevel3, "RealmWeapon5", {1, 2300, 640}, 5, [] { VampireRealm = 1; }),
-      Taken(kLevel3, "RealmWeapon38", {1, 2300, 640}, 38, [] { VampireRealm = 1; }),
-      Taken(kLevel3, "RealmWeapon39", {1, 2300, 640}, 39, [] { VampireRealm = 1; }),
-      Taken(kLevel3, "RealmReverse20", {1, 2300, 640}, 20, [] { VampireRealm = 1; }),
-      ShotFree("RealmBoxBomb9", true, 2300, 640, 2490, 734, 9),
-      ShotFree("RealmBoxRapidFire21", true, 2300, 640, 2472, 718, 21),
-      ShotFree("RealmBoxLife26", true, 2300, 640, 2445, 702, 26),
-      ShotFree("RealmBoxWeapon49", true, 2300, 640, 2344, 703, 49),
+      Taken(kLevel3, "realm_weapon_4", {1, 2300, 640}, 4, [] { VampireRealm = 1; }),
+      Taken(kLevel3, "realm_weapon_5", {1, 2300, 640}, 5, [] { VampireRealm = 1; }),
+      Taken(kLevel3, "realm_weapon_38", {1, 2300, 640}, 38, [] { VampireRealm = 1; }),
+      Taken(kLevel3, "realm_weapon_39", {1, 2300, 640}, 39, [] { VampireRealm = 1; }),
+      Taken(kLevel3, "realm_reverse_20", {1, 2300, 640}, 20, [] { VampireRealm = 1; }),
+      ShotFree("realm_box_bomb_9", true, 2300, 640, 2490, 734, 9),
+      ShotFree("realm_box_rapid_fire_21", true, 2300, 640, 2472, 718, 21),
+      ShotFree("realm_box_life_26", true, 2300, 640, 2445, 702, 26),
+      ShotFree("realm_box_weapon_49", true, 2300, 640, 2344, 703, 49),
       // Part 2.
-      Taken(kLevel3, "CurseBreaker28", {2, 3000, 1346}, 28,
+      Taken(kLevel3, "curse_breaker_28", {2, 3000, 1346}, 28,
             [] {
               S(kCurseBreakerSpot) = 2;
               S(kCurseBreakerSlide) = 100;
               S(kCurseBreakerBounce) = -1;
               S(kChamberHatchesDone) = 1;
             }),
-      Taken(kLevel3, "RatRoomWeapon4", {2, 3600, 1400}, 4,
+      Taken(kLevel3, "rat_room_weapon_4", {2, 3600, 1400}, 4,
             [] {
               S(kRatDone) = 1;
               S(kRatExtra4) = 100;
             }),
-      Taken(kLevel3, "RatRoomWeapon5", {2, 3600, 1400}, 5,
+      Taken(kLevel3, "rat_room_weapon_5", {2, 3600, 1400}, 5,
             [] {
               S(kRatDone) = 1;
               S(kRatExtra5) = 100;
             }),
       // The rat rises into the fight, where weapon 4 hops out of it.
-      {"RatHopsWeapon4OutOnlyUntilItIsTaken",
+      {"rat_hops_weapon_4_out_only_until_it_is_taken",
        [](bool met) {
          S(kRatWay) = 2;
          S(kRatShot1AimX) = S(kRatShot2AimX) = -100000;  // no projectile
@@ -166,40 +166,40 @@ std::vector<Row> Rows() {
          Frames(30);
        },
        [] { return Lies(4); }, false},
-      LaidOnlyWith(kLevel3, "RatRoomWeapon4OnceTheRatDroppedIt", {2, 3600, 1400}, 4,
+      LaidOnlyWith(kLevel3, "rat_room_weapon_4_once_the_rat_dropped_it", {2, 3600, 1400}, 4,
                    [](bool met) {
                      S(kRatDone) = 1;
                      S(kRatExtra4) = met ? 100 : 0;
                    }),
-      LaidOnlyWith(kLevel3, "RatRoomWeapon5OnceTheRatDroppedIt", {2, 3600, 1400}, 5,
+      LaidOnlyWith(kLevel3, "rat_room_weapon_5_once_the_rat_dropped_it", {2, 3600, 1400}, 5,
                    [](bool met) {
                      S(kRatDone) = 1;
                      S(kRatExtra5) = met ? 100 : 0;
                    }),
-      Taken(kLevel3, "LowerRoomCeiling33", {2, 3850, 1500}, 33),
-      Taken(kLevel3, "LowerRoomEnergy13", {2, 3850, 1500}, 13),
-      Taken(kLevel3, "LowerRoomWeapon6", {2, 3850, 1500}, 6),
-      Taken(kLevel3, "LowerRoomGuard19", {2, 3850, 1500}, 19),
-      Taken(kLevel3, "Rock23", {2, 3900, 1000}, 23),
-      Taken(kLevel3, "ShaftKey15", {2, 3000, 900}, 15, [] { S(kShaftSpot1Open) = 1; }),
-      Taken(kLevel3, "ShaftEnergy12", {2, 3000, 900}, 12, [] { S(kShaftSpot2Open) = 1; }),
-      Taken(kLevel3, "ShaftWeapon22", {2, 3000, 900}, 22, [] { S(kShaftSpot3Open) = 1; }),
-      LaidOnlyWith(kLevel3, "ShaftKey15OnceItsSpotIsShotOpen", {2, 3000, 900}, 15,
+      Taken(kLevel3, "lower_room_ceiling_33", {2, 3850, 1500}, 33),
+      Taken(kLevel3, "lower_room_energy_13", {2, 3850, 1500}, 13),
+      Taken(kLevel3, "lower_room_weapon_6", {2, 3850, 1500}, 6),
+      Taken(kLevel3, "lower_room_guard_19", {2, 3850, 1500}, 19),
+      Taken(kLevel3, "rock_23", {2, 3900, 1000}, 23),
+      Taken(kLevel3, "shaft_key_15", {2, 3000, 900}, 15, [] { S(kShaftSpot1Open) = 1; }),
+      Taken(kLevel3, "shaft_energy_12", {2, 3000, 900}, 12, [] { S(kShaftSpot2Open) = 1; }),
+      Taken(kLevel3, "shaft_weapon_22", {2, 3000, 900}, 22, [] { S(kShaftSpot3Open) = 1; }),
+      LaidOnlyWith(kLevel3, "shaft_key_15_once_its_spot_is_shot_open", {2, 3000, 900}, 15,
                    [](bool met) { S(kShaftSpot1Open) = met ? 1 : 0; }),
-      LaidOnlyWith(kLevel3, "ShaftEnergy12OnceItsSpotIsShotOpen", {2, 3000, 900}, 12,
+      LaidOnlyWith(kLevel3, "shaft_energy_12_once_its_spot_is_shot_open", {2, 3000, 900}, 12,
                    [](bool met) { S(kShaftSpot2Open) = met ? 1 : 0; }),
-      LaidOnlyWith(kLevel3, "ShaftWeapon22OnceItsSpotIsShotOpen", {2, 3000, 900}, 22,
+      LaidOnlyWith(kLevel3, "shaft_weapon_22_once_its_spot_is_shot_open", {2, 3000, 900}, 22,
                    [](bool met) { S(kShaftSpot3Open) = met ? 1 : 0; }),
   };
   // The ways.
-  rows.push_back({"PassageOpensOnlyAfterTheGuardsDeal",
+  rows.push_back({"passage_opens_only_after_the_guards_deal",
                   [](bool met) {
                     S(kGuardsDeal) = met ? 1 : 0;
                     Place(1, 700, 1100);
                     Frames(25);
                   },
                   [] { return CellAt(74, 77) == std::make_pair(3, 20); }, true});
-  rows.push_back({"LiftRunsOnlyOnceTheLeverIsPulled",
+  rows.push_back({"lift_runs_only_once_the_lever_is_pulled",
                   [](bool met) {
                     Place(1, 480, 1290);
                     JoyFire1 = met ? 0 : 1;
@@ -212,7 +212,7 @@ std::vector<Row> Rows() {
                            SpriteY[FindSprite(6010)] != 1412;
                   },
                   true});
-  rows.push_back({"GuardsDealOnlyWithTheDiamond",
+  rows.push_back({"guards_deal_only_with_the_diamond",
                   [](bool met) {
                     CarryIf(met, 29);
                     Place(1, 600, 1100);
@@ -222,7 +222,7 @@ std::vector<Row> Rows() {
                     }
                   },
                   [] { return CellAt(66, 75) == std::make_pair(2, 157); }, true});
-  rows.push_back({"FirstGuardGivesKey17OnlyWhileTheGateIsShut",
+  rows.push_back({"first_guard_gives_key_17_only_while_the_gate_is_shut",
                   [](bool met) {
                     V(kGateOpenVar) = met ? 1 : 0;
                     Place(1, 600, 1100);
@@ -232,7 +232,7 @@ std::vector<Row> Rows() {
                     }
                   },
                   [] { return ExtraNotCarried(17) == 0; }, false});
-  rows.push_back({"WitchDropsHerEnergyOnlyUntilItIsTaken",
+  rows.push_back({"witch_drops_her_energy_only_until_it_is_taken",
                   [](bool met) {
                     S(kWitchPhaseSlot) = 6;
                     S(kWitchHits) = 4;
@@ -242,7 +242,7 @@ std::vector<Row> Rows() {
                     Frames(1);
                   },
                   [] { return Lies(12); }, false});
-  rows.push_back({"PotionsFlyerComesOnlyOnceThePotionIsPoured",
+  rows.push_back({"potions_flyer_comes_only_once_the_potion_is_poured",
                   [](bool met) {
                     S(kWitchPhaseSlot) = 10;
                     S(kPotionPoured) = met ? 1 : 0;
@@ -252,14 +252,14 @@ std::vector<Row> Rows() {
                   [] { return FindSprite(6051) >= 0; }, true});
   // Each switch counts a shot bursting on it once a frame; the third count
   // frees its extra, and the second switch's opens the gate below.
-  rows.push_back({"Switch1FreesWeapon22OnlyAtTheThirdHit",
+  rows.push_back({"switch_1_frees_weapon_22_only_at_the_third_hit",
                   [](bool met) {
                     Place(1, 2950, 1250);
                     ShotAt(3030, 1278, -2);
                     Frames(met ? 3 : 2);
                   },
                   [] { return Lies(22); }, true});
-  rows.push_back({"Switch2FreesKey16AndOpensTheGateOnlyAtTheThirdHit",
+  rows.push_back({"switch_2_frees_key_16_and_opens_the_gate_only_at_the_third_hit",
                   [](bool met) {
                     Place(1, 2950, 1250);
                     ShotAt(3030, 1330, -2);
@@ -267,33 +267,33 @@ std::vector<Row> Rows() {
                   },
                   [] { return Lies(16) && CellAt(356, 86) == std::make_pair(3, 166); }, true});
   // A restart behind the gate or the witch's lair keeps them open.
-  rows.push_back({"GateStaysOpenAfterARestartOnlyOnceItWasOpened",
+  rows.push_back({"gate_stays_open_after_a_restart_only_once_it_was_opened",
                   [](bool met) {
                     V(kGateOpenVar) = met ? 1 : 0;
                     RestartAt(0);
                   },
                   [] { return CellAt(68, 90) == std::make_pair(3, 184); }, true});
-  rows.push_back({"LairFloorStaysBrokenAfterARestartOnlyOnceTheWitchIsBeaten",
+  rows.push_back({"lair_floor_stays_broken_after_a_restart_only_once_the_witch_is_beaten",
                   [](bool met) {
                     V(kLairDoneVar) = met ? 1 : 0;
                     RestartAt(1);
                   },
                   [] { return CellAt(213, 93) == std::make_pair(3, 153); }, true});
-  rows.push_back({"CorridorDoorOpensOnlyWithKey15",
+  rows.push_back({"corridor_door_opens_only_with_key_15",
                   [](bool met) {
                     CarryIf(met, 15);
                     Place(2, 3080, 700);
                     Frames(30);
                   },
                   [] { return CellAt(376, 51) == std::make_pair(3, 22); }, true});
-  rows.push_back({"RatRoomFerryOnlyOnceTheRatIsBeaten",
+  rows.push_back({"rat_room_ferry_only_once_the_rat_is_beaten",
                   [](bool met) {
                     S(kRatDone) = met ? 1 : 0;
                     Place(2, 3850, 1400);
                     Frames(2);
                   },
                   [] { return FindSprite(6209) >= 0; }, true});
-  rows.push_back({"TeleporterHomeOnlyOnceTheVampireIsBeaten",
+  rows.push_back({"teleporter_home_only_once_the_vampire_is_beaten",
                   [](bool met) {
                     VampireRealm = 1;
                     S(kVampireBeaten) = met ? 3 : 0;

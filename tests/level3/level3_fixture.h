@@ -6,10 +6,12 @@
 
 #include "engine/blocks.h"
 #include "engine/rules_fixture.h"
+#include "engine/shots.h"
 #include "engine/sprites.h"
 #include "levels/level3/images.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/level3_private.h"
+#include "levels_common/object_watch.h"
 #include "machine/dos.h"
 #include "sound/channels.h"
 #include "sound/dsp.h"
@@ -51,10 +53,18 @@ class Level3Test : public rulestest::RulesTest {
     const int e = FindSprite(key);
     return e >= 0 && SpriteRemoval[e] == -1;
   }
-  // Gives killed entries back, as the draw passes would.
-  static void Reap() {
-    for (int i = SpriteCount - 1; i >= 0; --i)
-      if (SpriteRemoval[i] != -1) RemoveSpriteAt(i);
+
+  static void Sprite(int key, int x, int y) {
+    CreateSprite(rulestest::Image(16, 16, 50), nullptr, key, 16, 16, x, y, 0);
+  }
+  // A hero shot whose sprite stands at (x, y), in the given state.
+  static int ShotAt(int x, int y, int active, int phase) {
+    CreateSprite(rulestest::Image(16, 16, 60), nullptr, 20000 + HeroShotCount, 16, 16, x, y, 0);
+    HeroShot& s = AppendHeroShot();
+    s.sprite = SpriteCount - 1;
+    s.active = active;
+    s.impact_phase = phase;
+    return HeroShotCount - 1;
   }
 
   // The map planes of the generated Level4.inc, as the level start leaves them.
@@ -67,6 +77,31 @@ class Level3Test : public rulestest::RulesTest {
   }
 
   std::filesystem::path dir_;
+};
+
+// The fixture of the tests that drive an object routine on arguments and
+// sprites of their own (no map, the first part's slots): the level machine
+// with small images in every image slot, each back look the same as its
+// front, and the hero fresh.
+class RoutineWithTestArguments : public Level3Test {
+ protected:
+  void SetUp() override {
+    Level3Test::SetUp();
+    LEVELPART = 1;
+    SpriteViewLive = 1;
+    View(1000, 1000);
+    for (int s = 1; s < 350; ++s)
+      if (ImageSlots[s] == nullptr) ImageSlots[s] = rulestest::Image(16, 16, 40 + s % 100);
+    for (int s = 351; s < 700; ++s)
+      if (ImageSlots[s] == nullptr) ImageSlots[s] = ImageSlots[s - 350];
+    for (int k = 0; k < 50; ++k)
+      if (ExtraImages[k] == nullptr) ExtraImages[k] = rulestest::Image(16, 16, 90);
+    Energy = 10000;
+    MaxEnergy = 10000;
+    DamagePercent = 100;
+    AngelAbsent = 1;
+    ProtectionEnded = 1;
+  }
 };
 
 }  // namespace level3test

@@ -9,10 +9,10 @@
 #include <functional>
 #include <vector>
 
-#include "house_fixture.h"
 #include "house_monsters.h"
 #include "levels/common/zone_extras.h"
 #include "levels_common/object_watch.h"
+#include "part1_fixture.h"
 #include "sound/channels.h"
 
 namespace level3test {
@@ -31,11 +31,11 @@ using objecttest::YTrack;
 // ---- helpers: the house fixture's own (the view, test sprites, hero shots,
 // map cells) for the rows, and a few of this table's ----
 
-struct Rig : HouseTest {
-  using HouseTest::ShotAt;
-  using HouseTest::Sprite;
+struct Rig : Part1Test {
   using Level3Test::Cell;
   using Level3Test::View;
+  using Part1Test::ShotAt;
+  using Part1Test::Sprite;
 };
 void ViewAt(int x, int y) { Rig::View(x, y); }
 std::pair<int, int> CellAt(int column, int row) { return Rig::Cell(column, row); }
@@ -153,7 +153,7 @@ void CeilingDropSplashesAndStartsAgain() {
 
 void LoweredMonsterComesDownWalksAndBursts() {
   ViewAt(800, 1060);  // past the trigger, its floor on the screen below the hero
-  const auto frame = [] { LoweredMonster(HallLoweredMonster()); };
+  const auto frame = [] { HallLoweredMonsterFrame(); };
   frame();
   EXPECT_EQ(PlaceOf(6056), (Place{946, 1042}));  // both halves, 150 lines above its floor
   EXPECT_EQ(PlaceOf(6057), (Place{962, 1042}));
@@ -801,10 +801,10 @@ const objecttest::ObjectRow kRows[] = {
     {"lever_starts_the_lift_that_carries_extra_38", LeverStartsTheLiftThatCarriesItsExtra},
 };
 
-class Level3Objects : public HouseTest, public ::testing::WithParamInterface<objecttest::ObjectRow> {
+class Level3Objects : public Part1Test, public ::testing::WithParamInterface<objecttest::ObjectRow> {
  protected:
   void SetUp() override {
-    HouseTest::SetUp();
+    Part1Test::SetUp();
     AddVehX = 0;
     AddVehY = 0;
   }

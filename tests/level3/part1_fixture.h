@@ -1,11 +1,16 @@
-// The fixture of the first part's tests: the level 3 machine with small
-// images in every image slot and extra image, the generated map, and a few
-// helpers to look at sprites and to put the view somewhere.
+// The fixture of the first part's tests (the west rooms, the lower floor,
+// the lair, the upper house, the target room and the realm, and the object
+// families they run): the level 3 machine with small images in every image
+// slot and extra image, every effect sample below 60 present, the generated
+// map, and helpers for sprites, hero shots and the hero's place.
 #pragma once
+#include "engine/energy_score.h"
 #include "engine/extras.h"
 #include "engine/shots.h"
 #include "level3_fixture.h"
+#include "levels/level3/level3_private.h"
 #include "platform/controls.h"
+#include "platform/random.h"
 
 namespace level3test {
 
@@ -30,6 +35,7 @@ class Part1Test : public Level3Test {
     AngelAbsent = 1;
     ProtectionEnded = 1;
     SetDefaultJumpProfile();
+    EffectSamplesUpTo(60);
   }
   static void Carry(int kind) {
     Inventory[InventoryCount].kind = kind;
@@ -50,6 +56,18 @@ class Part1Test : public Level3Test {
   void EffectSamplesUpTo(int end) {
     for (int id = 1; id < end; ++id)
       if (SampleTable[id].data == nullptr) SampleTable[id] = {effect_, std::int32_t(sizeof effect_)};
+  }
+
+  // The hero's box as SpriteMissesHero sees it starts at view + (62, 72).
+  static void PutOnHero(int key) {
+    const int e = FindSprite(key);
+    SpriteX[e] = EdgeXAbsPos + AddVehX + 64;
+    SpriteFineX[e] = 0;
+    SpriteY[e] = EdgeYAbsPos + AddVehY + 80;
+  }
+  static int Pixels(int key) {
+    const int e = FindSprite(key);
+    return 2 * SpriteX[e] + SpriteFineX[e];
   }
 
   std::uint8_t effect_[4000] = {};

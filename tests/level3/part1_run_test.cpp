@@ -5,10 +5,12 @@
 #include "engine/extras.h"
 #include "engine/sprites.h"
 #include "levels/level3/level3_private.h"
-#include "part1_run.h"
+#include "program_run.h"
 
 namespace level3test {
 namespace {
+
+class Part1Run : public ProgramRun {};
 
 TEST_F(Part1Run, FromStartFourTheFirstFrameHandsOverToTheSecondPart) {
   int part_at_first_frame = 0;

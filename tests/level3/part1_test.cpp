@@ -2,12 +2,20 @@
 // the lost life, the exit to the second part, the low passage's jump, the
 // gate of kind 17, sound 26, the formation rules, the hanging extras and the
 // potion's flyer on the way back.
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <vector>
+
 #include "engine/enemy_bar.h"
 #include "levels/common/jump_profiles.h"
 #include "levels_common/object_watch.h"
 #include "part1_fixture.h"
+#include "platform/controls.h"
 
 namespace level3test {
+
 namespace {
 
 class ScriptTest : public Part1Test {
@@ -302,9 +310,6 @@ TEST_F(ScriptTest, ThePotionsFlyerRebuildsTheEastPairThenTheWestPair) {
 }
 
 }  // namespace
-}  // namespace level3test
-
-namespace level3test {
 namespace {
 
 class LairTest : public Part1Test {
@@ -492,4 +497,181 @@ TEST_F(LairTest, TheBackDoorOpensAndItsCounterGoesOn) {
 }
 
 }  // namespace
+
+// The switchable colours and the side flag across the first part: for a view
+// in each colour zone of the west rooms, the lower floor, the upper house,
+// the target room and the exit corridor, one frame of the part 1 script
+// leaves the colours that the last zone there asks for (off, on, on + 7 or
+// on + 10) and its side flag.
+namespace {
+
+constexpr int kOff = -1;        // colours off: no switchable colour blocks
+constexpr int kUntouched = -9;  // the frame leaves the flag as it was
+
+struct ColourView {
+  const char* name;
+  int x, y;
+  int extra;  // kOff, or the count above the full count
+  int side;   // 0, 1 or kUntouched
+  std::function<void()> state = nullptr;
+};
+void PrintTo(const ColourView& v, std::ostream* os) { *os << v.name; }
+
+class ColourZones : public Part1Test, public ::testing::WithParamInterface<ColourView> {};
+
+constexpr int kFull = 12;
+
+TEST_P(ColourZones, TheLastZoneSetsTheColoursAndTheSideFlag) {
+  const ColourView& v = GetParam();
+  SwitchFullCount = kFull;
+  if (v.state) v.state();
+  SwitchActiveCount = kFull + 3;  // a count no zone sets
+  SideWallColours = kUntouched;
+  View(v.x, v.y);
+  Frame();
+  EXPECT_EQ(int(SwitchActiveCount), v.extra == kOff ? 0 : kFull + v.extra);
+  EXPECT_EQ(SideWallColours, v.side);
+}
+
+void InTheRealm() {
+  VampireRealm = 1;
+  VampireSetRead = 1;     // no image swap here
+  S(kVampireBeaten) = 3;  // the vampire's fight is over
+}
+
+// The witch stands in her lair in that phase of the fight.
+template <int kPhase>
+void InTheFight() {
+  CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1850, 1260);
+  S(kWitchPhaseSlot) = kPhase;
+}
+
+const ColourView kViews[] = {
+    // The west rooms.
+    {"start_room_corner_on_plus_ten", 200, 1100, 10, kUntouched},
+    {"start_room_corner_below_off", 200, 1121, kOff, kUntouched},
+    {"hall_door_on_side_off", 520, 1130, 0, 0},
+    {"hall_door_upper_on_side_off", 500, 1100, 0, 0},
+    {"beside_the_hall_door_side_on", 474, 1100, 0, 1},
+    {"east_of_the_door_side_on", 578, 1130, kOff, 1, [] { S(kGuardsDeal) = 1; }},
+    {"west_rooms_above_on", 700, 1100, 0, kUntouched},
+    {"west_rooms_below_off", 700, 1130, kOff, kUntouched},
+    // The lower floor.
+    {"lift_shaft_side_off", 320, 1300, kOff, 0},
+    {"lift_shaft_east_side_on", 353, 1300, kOff, 1},
+    {"lift_running_on", 330, 1300, 0, 0, [] { S(kLeverPulled) = 1; }},
+    {"platform_hall_on_side_off", 800, 1300, 0, 0},
+    {"platform_hall_after_the_fight_began_off", 800, 1300, kOff, kUntouched, [] { S(kWitchPhaseSlot) = 1; }},
+    {"falling_rows_over_the_hall_plus_seven", 1200, 1350, 7, 1},
+    {"falling_rows_plus_seven", 1400, 1350, 7, 1},
+    {"parchment_corner_off", 1650, 1350, kOff, 1},
+    {"way_back_hall_on_side_off", 1150, 1300, 0, 0, [] { S(kWitchPhaseSlot) = 10; }},
+    // The witch's fight: dark while the view is at x 1761..1805.
+    {"lair_patrol_on", 1820, 1300, 0, kUntouched, InTheFight<3>},
+    {"lair_patrol_dark_off", 1761, 1300, kOff, kUntouched, InTheFight<3>},
+    {"lair_floor_breaks_on", 1806, 1300, 0, kUntouched, InTheFight<5>},
+    {"lair_shootable_on", 1820, 1300, 0, kUntouched, InTheFight<6>},
+    {"lair_shootable_dark_off", 1805, 1300, kOff, kUntouched, InTheFight<6>},
+    {"lair_sinks_on", 1760, 1300, 0, kUntouched, InTheFight<7>},
+    {"lair_dies_on", 1820, 1300, 0, kUntouched, InTheFight<8>},
+    // The upper house.
+    {"upper_passage_on_side_off", 1450, 1000, 0, 0},
+    {"upper_passage_dark_spot_off", 1490, 835, kOff, 0},
+    {"top_room_off", 1600, 600, kOff, kUntouched},
+    {"climbing_room_plus_seven", 1550, 820, 7, 1},
+    {"hatch_hall_plus_seven", 2000, 900, 7, 1},
+    {"lower_corridor_plus_seven", 2000, 1150, 7, kUntouched},
+    {"store_room_door_on", 1700, 1120, 0, kUntouched},
+    {"springboard_hall_plus_seven", 2300, 900, 7, 1},
+    // The target room and the exit corridor.
+    {"target_room_west_on", 2500, 1120, 0, 1},
+    {"target_room_on", 2600, 1120, 0, kUntouched},
+    {"target_room_first_dark_strip_off", 2650, 1120, kOff, kUntouched},
+    {"target_room_second_dark_strip_off", 2690, 1120, kOff, kUntouched},
+    {"exit_corridor_on_side_on", 2900, 1140, 0, 1},
+    // The vampire's realm.
+    {"realm_west_on", 2400, 800, 0, kUntouched, InTheRealm},
+    {"realm_first_plus_seven", 2450, 800, 7, kUntouched, InTheRealm},
+    {"realm_plus_seven_side_off", 2500, 800, 7, 0, InTheRealm},
+    {"realm_east_plus_seven_side_on", 2700, 800, 7, 1, InTheRealm},
+};
+INSTANTIATE_TEST_SUITE_P(PartOne, ColourZones, ::testing::ValuesIn(kViews),
+                         [](const ::testing::TestParamInfo<ColourView>& i) { return std::string(i.param.name); });
+
+}  // namespace
+
+// The exit corridor and the runes at its end, as the part 1 script runs
+// them: the two traps that grow out of its floor and the runes' page that
+// waits there.
+namespace {
+
+using objecttest::Place;
+
+class ExitCorridorRows : public Part1Test {};
+
+// The two traps grow at their spots on line 1196, are gone in their 42nd
+// frame and grow again after their own pauses; near the hero each costs 150
+// a frame.
+TEST_F(ExitCorridorRows, TheTwoTrapsGrowAtTheirSpotsAndComeBackAfterTheirPauses) {
+  struct Trap {
+    int key, x, pause;
+  };
+  const Trap traps[] = {{6134, 2820, 50}, {6155, 2890, 70}};
+  std::map<int, std::vector<int>> alive_frames;
+  for (int n = 1; n <= 130; ++n) {
+    View(2600, 1100);
+    Frame();
+    for (const Trap& t : traps) {
+      if (objecttest::Alive(t.key)) {
+        if (alive_frames[t.key].empty() || alive_frames[t.key].back() != n - 1) {
+          EXPECT_EQ((Place{X(t.key), Y(t.key)}), (Place{t.x, 1196})) << t.key << " at " << n;
+        }
+        alive_frames[t.key].push_back(n);
+      }
+    }
+    objecttest::Reap();
+  }
+  for (const Trap& t : traps) {
+    SCOPED_TRACE(t.key);
+    const std::vector<int>& f = alive_frames[t.key];
+    ASSERT_FALSE(f.empty());
+    EXPECT_EQ(f.front(), 1);
+    EXPECT_EQ(std::count_if(f.begin(), f.end(), [](int n) { return n <= 41; }), 41);  // there 41 frames
+    EXPECT_EQ(std::find(f.begin(), f.end(), 42), f.end());
+    const auto again = std::find_if(f.begin(), f.end(), [](int n) { return n > 42; });
+    ASSERT_NE(again, f.end());
+    EXPECT_EQ(*again, 44 + t.pause);
+  }
+  // The first trap beside the hero: 150 a frame.
+  View(2820 - 66, 1196 - 60);
+  Frame();
+  EXPECT_EQ(objecttest::EnergyLost([] { Frame(); }), 150);
+}
+
+// The runes' page lies at (2936, 1214) for the talk; east of x 2841 high up
+// the hero cannot jump there until he has read it.
+TEST_F(ExitCorridorRows, TheRunesLieAtTheEndAndNoJumpNearThem) {
+  KeyboardMode = 1;
+  SetKeyboardStickLimits();
+  ASSERT_NE(StickUpEdge, StickDownEdge);
+  View(2840, 1100);
+  JoyY = StickDownEdge;
+  Frame();
+  const int e = LyingExtraEntry(23);
+  ASSERT_GE(e, 0);
+  EXPECT_EQ((Place{SpriteX[e], SpriteY[e]}), (Place{2936, 1214}));
+  EXPECT_EQ(SpriteLayer[e], 0);
+  EXPECT_EQ(TalkFrames, 24);
+  EXPECT_EQ(JoyY, StickDownEdge);
+  View(2841, 1123);
+  Frame();
+  EXPECT_EQ(JoyY, StickUpEdge);
+  JoyY = StickDownEdge;
+  View(2841, 1124);
+  Frame();
+  EXPECT_EQ(JoyY, StickDownEdge);
+}
+
+}  // namespace
+
 }  // namespace level3test

@@ -19,15 +19,6 @@ class Part2Test : public Part1Test {
     for (int g = kCommonLetters; g < kCommonFontDigits + 10; ++g)
       if (CommonTable[g] == nullptr) CommonTable[g] = rulestest::Image(8, 12, 200);
   }
-  // A hero shot whose sprite lies at (x, y), in the given state.
-  static int ShotAt(int x, int y, int active, int phase) {
-    CreateSprite(rulestest::Image(16, 16, 60), nullptr, 20000 + HeroShotCount, 16, 16, x, y, 0);
-    HeroShot& s = AppendHeroShot();
-    s.sprite = SpriteCount - 1;
-    s.active = active;
-    s.impact_phase = phase;
-    return HeroShotCount - 1;
-  }
   // One frame of the part's script with the hero kept alive; the block queue
   // is emptied as the frame's drawing would.
   static void ScriptFrame() {

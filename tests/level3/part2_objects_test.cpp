@@ -1,11 +1,14 @@
 // The second part's object routines: the door columns, the hopping extra,
 // the rising monster pairs, the growing hazard in its second-part use, the
 // objects falling from spots, the shot test near a point and the scenery.
+#include <utility>
 #include <vector>
 
+#include "part1_fixture.h"
 #include "part2_fixture.h"
 
 namespace level3test {
+
 namespace {
 
 using Part2ObjectsTest = Part2Test;
@@ -220,7 +223,7 @@ TEST_F(RisingPairTest, StopXTouchAndHitsEachEndThePairTheirOwnWay) {
       EXPECT_EQ(S(kPair1Pause), -pause);
       EXPECT_EQ(S(kPair1Hits), 0);
       // The pause counts up before anything else happens.
-      Reap();
+      objecttest::Reap();
       View(3795, 722);
       for (int i = 0; i < pause; ++i) run();
       EXPECT_LT(FindSprite(kKey1), 0);
@@ -291,7 +294,7 @@ TEST_F(GrowingHazardTest, ItGrowsHoldsShrinksAndPausesHurtingInEveryPhase) {
   Run();
   EXPECT_EQ(S(kLeverHazardPhase), -60);
   EXPECT_FALSE(Alive(6240));
-  Reap();
+  objecttest::Reap();
   for (int i = 0; i < 60; ++i) Run();
   EXPECT_LT(FindSprite(6240), 0);
   Run();
@@ -332,7 +335,7 @@ TEST_F(DropFromSpotTest, UnarmedItWaitsTenFramesArmedItFallsAndShatters) {
   EXPECT_EQ(S(kDrop1State), 2);
   for (int i = 0; i < 30 && S(kDrop1State) == 2; ++i) {
     Run(1);
-    Reap();
+    objecttest::Reap();
   }
   EXPECT_EQ(S(kDrop1State), -6);
 }
@@ -354,7 +357,7 @@ TEST_F(DropFromSpotTest, SpotsGiveTheirStartsAndAPendingKeyIsKilledInstead) {
   Run(1);
   EXPECT_EQ(S(kDrop1State), 1);
   EXPECT_FALSE(Alive(6260));
-  Reap();
+  objecttest::Reap();
   Run(1);
   EXPECT_LT(FindSprite(6260), 0);
   // The band resets it.
@@ -456,4 +459,50 @@ TEST_F(Part2ObjectsTest, TheTrapBlockBlinksFifteenFramesOpenAndSixteenSolid) {
 }
 
 }  // namespace
+
+// The first part's torches and water as its per-frame scenery runs them: a
+// twelve-frame counter lights one group of torches each frame (four groups
+// in turn) in one of three flames, and the two pools flow with it.
+namespace {
+
+using Part1Scenery = Part1Test;
+
+struct TorchGroup {
+  int turn;  // the counter modulo 4 that lights it
+  std::vector<std::pair<int, int>> cells;
+};
+
+TEST_F(Part1Scenery, EachTorchGroupFlamesOnItsTurnAndThePoolsFlow) {
+  const TorchGroup groups[] = {
+      {0, {{76, 75}, {71, 92}, {37, 92}}},
+      {1, {{120, 94}, {105, 94}, {87, 94}}},
+      {2, {{60, 92}, {51, 92}, {41, 92}}},
+      {3, {{31, 92}, {27, 92}}},
+  };
+  const struct { int turn, column; } pools[] = {{0, 133}, {1, 125}};
+  View(100, 100);  // away from the block rows
+  for (int frame = 1; frame <= 24; ++frame) {
+    SCOPED_TRACE(frame);
+    AnimateLevel3Blocks();
+    ClearBlockQueue();
+    const int counter = frame % 12, n = counter / 4;
+    for (const TorchGroup& g : groups) {
+      if (g.turn != counter % 4) continue;
+      for (const auto& [column, row] : g.cells) {
+        EXPECT_EQ(Cell(column, row), std::make_pair(0, 223 + n)) << column << "," << row;
+        EXPECT_EQ(Cell(column, row + 1), std::make_pair(0, 226 + n)) << column << "," << row + 1;
+      }
+    }
+    for (const auto& p : pools) {
+      if (p.turn != counter % 4) continue;
+      for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Cell(p.column + i, 93), std::make_pair(2, 4 * n + 3 + i)) << p.column + i;
+        EXPECT_EQ(Cell(p.column + i, 94), std::make_pair(2, 4 * n + 23 + i)) << p.column + i;
+      }
+    }
+  }
+}
+
+}  // namespace
+
 }  // namespace level3test

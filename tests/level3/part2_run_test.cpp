@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "engine/sprites.h"
-#include "part1_run.h"
 #include "platform/arena.h"
+#include "program_run.h"
 
 namespace level3test {
 namespace {
+
+class Part2Run : public ProgramRun {};
 
 // From start 4 the hero drops into the rat room's dip. Once the four
 // emitters in front of the room have burnt out the view locks and the rat
@@ -33,7 +35,7 @@ namespace {
 // room: the third part begins, the end room's images in, the view held
 // where he stands with the camera's left limit at the room's west edge. He
 // has lost no life on the way.
-TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
+TEST_F(Part2Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
   std::vector<std::pair<int, std::string>> events = LoadScript("part2_start4.txt");
   for (const auto& shot : std::vector<std::pair<int, std::string>>{{400, "snapshot rat_fight.png"},
                                                                    {1040, "snapshot rat_beaten.png"},
@@ -173,7 +175,7 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
 // each shot three times and burst harmlessly before they reach him. He
 // walks into the end room: the third part begun with the end room's images
 // in, no energy lost on the corridor and no life lost.
-TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
+TEST_F(Part2Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
   std::vector<std::pair<int, std::string>> events = LoadScript("part2_start5.txt");
   for (const auto& shot : std::vector<std::pair<int, std::string>>{{1400, "snapshot ride.png"},
                                                                    {1960, "snapshot rat_fight.png"},

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "engine/sprites.h"
-#include "part1_run.h"
 #include "platform/arena.h"
+#include "program_run.h"
 
 namespace level3test {
 namespace {
+
+class Part2UpperRun : public ProgramRun {};
 
 // One rising pair of the upper floor as a run shows it: each burst with the
 // hit counter and the pair's x before its frame, the energy lost in it, and
@@ -44,7 +46,7 @@ struct PairWatch {
 // three hits counted and no energy lost. From the flight's step the start-5
 // route goes on: the weight at the flight's top, six landings on the lever,
 // checkpoints 9 and 10 and the end room, no life lost on the way.
-TEST_F(Part1Run, FromStartFiveTheUpperFloorAndItsPairsAreMetOnTheWayUp) {
+TEST_F(Part2UpperRun, FromStartFiveTheUpperFloorAndItsPairsAreMetOnTheWayUp) {
   const std::vector<std::pair<int, std::string>> events =
       ScriptWithSnapshots("part2_upper_start5.txt", {{6740, "first_pair.png"},
                                                      {6940, "second_pair.png"},
@@ -122,7 +124,7 @@ TEST_F(Part1Run, FromStartFiveTheUpperFloorAndItsPairsAreMetOnTheWayUp) {
 // him three times, each touch bursting it and costing 1000 energy; the
 // third takes his last energy and a life. He starts again at checkpoint 8
 // with full energy.
-TEST_F(Part1Run, FromStartFiveADeathOnTheUpperFloorRestartsAtCheckpointEight) {
+TEST_F(Part2UpperRun, FromStartFiveADeathOnTheUpperFloorRestartsAtCheckpointEight) {
   std::vector<std::pair<int, std::string>> events =
       ScriptWithSnapshots("part2_upper_start5.txt", {{7440, "touch.png"}, {7990, "restart.png"}});
   // The script's keys after 7120 (where he sets off west from checkpoint 8)

@@ -77,7 +77,7 @@ TEST_F(CrusherTest, APassComesDownHoldsTwentyEightFramesAndGoesUpByTheSpeed) {
     EXPECT_EQ(frames, c.up_frames);
     EXPECT_EQ(S(kCrusher1Phase), 0);
     for (int k : {6091, 6092, 6093, 6094, 6294, 6285}) EXPECT_FALSE(Alive(k)) << k;
-    Reap();
+    objecttest::Reap();
   }
 }
 
@@ -109,11 +109,11 @@ TEST_F(CrusherTest, ACrusherDestroyedInItsPassEndsItAndLeavesNothingMoving) {
   ASSERT_EQ(S(kCrusher1Phase), 1);
   DestroyCrusher(0);
   EXPECT_EQ(S(kCrusher1Hits), -1);
-  Reap();
+  objecttest::Reap();
   Step();
   EXPECT_EQ(S(kCrusher1Phase), 0);
   EXPECT_FALSE(Alive(6294));
-  Reap();
+  objecttest::Reap();
   // A pass of another crusher begins cleanly.
   Crusher(6095, 6096, 6097, 6098, kCrusher2Phase, kCrusher2Phase + 1, kCrusher2Phase + 2, kCrusher2Phase + 3, 3480);
   EXPECT_EQ(S(kCrusher2Phase), 1);
@@ -156,7 +156,7 @@ TEST_F(CrusherChoiceTest, OnlyCrushersStillStandingAreChosenAndTheLastEndsThePha
       else seen.insert(S(kCrusherRunning));
       for (int k = 6091; k <= 6102; ++k) KillSprite(k);
       KillSprite(6294);
-      Reap();
+      objecttest::Reap();
     }
     if (c.allowed.empty()) {
       EXPECT_EQ(seen, std::set<int>{0});
@@ -179,7 +179,7 @@ TEST_F(CrusherChoiceTest, TheSpeedRisesAtTheFourthNinthAndThirteenthChoice) {
     for (int s : {332, 338, 342}) ScriptSlots[s] = 0;
     for (int k = 6091; k <= 6102; ++k) KillSprite(k);
     KillSprite(6294);
-    Reap();
+    objecttest::Reap();
   }
   EXPECT_EQ(speed, (std::vector<int>{1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4}));
 }
@@ -198,7 +198,7 @@ TEST_F(CrusherChoiceTest, ADestroyedCrusherBurstsSixtyFrames) {
     }
     BonusCountState = 1;
     UpdateEffects();
-    Reap();
+    objecttest::Reap();
   }
   EXPECT_EQ(frames, 59);
   EXPECT_EQ(S(kCrusher2Burst), -1);
@@ -229,7 +229,7 @@ TEST_F(DropTest, ADropWaitsItsDelayAndAppearsAtAnEvenRandomPlace) {
     EXPECT_EQ((X(6467) - 3444) % 2, 0);
     xs.insert(X(6467));
     KillSprite(6467);
-    Reap();
+    objecttest::Reap();
     S(kDropATimer) = 0;
   }
   EXPECT_GT(xs.size(), 5u);

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "part1_run.h"
+#include "program_run.h"
 
 namespace level3test {
 namespace {
+
+class Part3Run : public ProgramRun {};
 
 // The events of the start-4 run continued by an end-room script, with the
 // snapshots (retrace, name) added.
@@ -96,7 +98,7 @@ struct EndRoomWatch {
 // touched; the bonus of 10000 is counted, the demo ends with the score offer
 // declined, the between-games picture shows and the next game starts at the
 // same start.
-TEST_F(Part1Run, FromStartFourTheEndRoomIsWonAndTheNextGameStarts) {
+TEST_F(Part3Run, FromStartFourTheEndRoomIsWonAndTheNextGameStarts) {
   const std::vector<std::pair<int, std::string>> shots = {
       {12500, "crushers.png"},      {16350, "crushers_down.png"}, {17400, "wall_dive.png"},
       {19450, "wall_beaten.png"},   {19800, "bonus_count.png"},   {20340, "score_offer.png"},
@@ -136,7 +138,7 @@ TEST_F(Part1Run, FromStartFourTheEndRoomIsWonAndTheNextGameStarts) {
 // crushed; the restart puts him in the second part at the end room's door
 // and the next step takes him in again, a life less, with full energy and
 // the crushers' counts started anew.
-TEST_F(Part1Run, FromStartFourADeathInTheEndRoomLeadsBackIntoIt) {
+TEST_F(Part3Run, FromStartFourADeathInTheEndRoomLeadsBackIntoIt) {
   const std::vector<std::pair<int, std::string>> shots = {{10700, "crushed.png"}, {10800, "end_room_again.png"}};
   const auto events = EndRoomEvents(LoadScript("part2_start4.txt"), LoadScript("end_room_death_start4.txt"), shots);
   const fs::path out = RunFolder("death");

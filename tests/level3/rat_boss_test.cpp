@@ -38,7 +38,7 @@ class RatTest : public Part2Test {
   static void Tick() {
     RatBoss();
     UpdateEffects();
-    Reap();
+    objecttest::Reap();
   }
   static void ExtrasOut() {
     S(kRatExtra4) = 100;
@@ -181,7 +181,7 @@ TEST_F(RatTest, ProjectilesFlyToTheLaunchPointAndBurstOrHitTheHero) {
   EXPECT_GE(FindSprite(204), 0);  // the small burst, key - 6000
   EXPECT_EQ(Energy, 10000);
   // After the pause one is launched again; the hero standing in its way loses 250.
-  Reap();
+  objecttest::Reap();
   View(3586, 1378);
   for (int i = 0; i < 31; ++i) RatBoss();
   ASSERT_TRUE(Alive(6204));

@@ -7,11 +7,13 @@
 
 #include "engine/extras.h"
 #include "engine/sprites.h"
-#include "part1_run.h"
 #include "platform/sprite_draw.h"
+#include "program_run.h"
 
 namespace level3test {
 namespace {
+
+class RealmRun : public ProgramRun {};
 
 std::vector<std::pair<int, std::string>> FightScript() {
   std::vector<std::pair<int, std::string>> events = {
@@ -42,7 +44,7 @@ std::vector<std::pair<int, std::string>> FightScript() {
 // From start 3: the fight to the vampire's death and home. On the way east
 // the flyer trio that comes once he is beaten takes the hero's last energy:
 // the restart at checkpoint 5 keeps the vampire beaten.
-TEST_F(Part1Run, FromStartThreeTheVampireIsBeatenByShotsAndTheHeroGoesHome) {
+TEST_F(RealmRun, FromStartThreeTheVampireIsBeatenByShotsAndTheHeroGoesHome) {
   const std::vector<std::pair<int, std::string>> events = FightScript();
   const fs::path out = RunFolder("start3");
   {

@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "part1_run.h"
+#include "program_run.h"
 
 namespace level3test {
 namespace {
+
+class WholeLevelRun : public ProgramRun {};
 
 // What the run shows, looked at every retrace.
 struct WholeLevelWatch {
@@ -132,7 +134,7 @@ struct WholeLevelWatch {
 // On the way east the flyers and the traps take a life; the home teleporter,
 // door 2 opened by standing shots, the runes' five pages, switch 2 shot from
 // the lower ledge, and down through the gate into the second part.
-TEST_F(Part1Run, FromTheFirstFrameTheHeroPlaysThroughTheUpperHouseAndTheRealmToTheSecondPart) {
+TEST_F(WholeLevelRun, FromTheFirstFrameTheHeroPlaysThroughTheUpperHouseAndTheRealmToTheSecondPart) {
   const std::vector<std::pair<int, std::string>> shots = {
       {21420, "checkpoint2.png"},    {25400, "climbing_room.png"},
       {28400, "pair_beaten.png"},    {33470, "checkpoint3_restart.png"},
