@@ -39,6 +39,10 @@ TEST(StopSignal, TheSoundFileIsFinishedAndTheExitCodeTellsTheSignal) {
     options.machine.data_root = dir.str();
     options.wav = (dir / "out.wav").string();
     g_signal = signal;
+    // What the run must put back: the default action, or "ignore" when the
+    // test was started in the background by a shell without job control.
+    struct sigaction before {};
+    sigaction(signal, nullptr, &before);
     EXPECT_EQ(host::Run(options, SpeakerThenSignal), 128 + signal);
     const std::string wav = testutil::ReadFile(dir / "out.wav");
     ASSERT_GT(wav.size(), 44u + 22050u / 4);
@@ -48,7 +52,7 @@ TEST(StopSignal, TheSoundFileIsFinishedAndTheExitCodeTellsTheSignal) {
     // default action, so only look at it.
     struct sigaction now {};
     sigaction(signal, nullptr, &now);
-    EXPECT_EQ(now.sa_handler, SIG_DFL);
+    EXPECT_EQ(now.sa_handler, before.sa_handler);
   }
 }
 
