@@ -7,17 +7,21 @@ a comparison flipped, a number off by one, a condition of && / || dropped, a
 call statement removed, a + / - swapped. Each entry keeps the line's text, so
 the sample still applies after other edits have moved the line.
 
+Samples, skip files and results are kept in faults/, named KIND-SEED.json
+(faults/README.md names the kinds and lists every sample taken, the tree it
+ran on and its rate); scripts/ holds commands. SEED below is a new seed.
+
     # pick a sample (changes a player cannot see are listed in a skip file,
     # [{"file": ..., "original": ..., "reason": ...}], and replaced by the
     # next candidates of the same level)
-    python3 scripts/plant-faults.py pick --seed 7341 --count 36 \\
-        --skip scripts/fault-skips-7341.json --out scripts/fault-sample-7341.json
+    python3 scripts/plant-faults.py pick --seed SEED --count 36 \\
+        --skip faults/skips-88423.json --out faults/sample-SEED.json
 
     # a fast build of the tests, then plant every entry against every test binary
     cmake -S . -B build/plant -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELDO_BENCH=OFF
     ninja -C build/plant -j4
-    python3 scripts/plant-faults.py plant --sample scripts/fault-sample-7341.json \\
-        --build-dir build/plant --out /tmp/after.json
+    python3 scripts/plant-faults.py plant --sample faults/sample-SEED.json \\
+        --build-dir build/plant --out faults/before-SEED.json
 
     # an interrupted run goes on with --resume (same --out)
 
@@ -29,8 +33,8 @@ the sample still applies after other edits have moved the line.
 
     # only the survivors of an earlier run (the other results are carried over
     # from it, so the rate printed is still over the whole sample)
-    python3 scripts/plant-faults.py plant --sample scripts/fault-sample-7341.json \\
-        --build-dir build/plant --only scripts/fault-before-7341.json --out /tmp/after.json
+    python3 scripts/plant-faults.py plant --sample faults/sample-SEED.json \\
+        --build-dir build/plant --only faults/before-SEED.json --out faults/result-SEED.json
 
 Planting first checks that the unchanged tree passes (about 2.5 minutes for
 all binaries, 4 at once). Then, for each change, it builds and runs the

@@ -39,16 +39,25 @@ TEST(StopSignal, TheSoundFileIsFinishedAndTheExitCodeTellsTheSignal) {
     options.machine.data_root = dir.str();
     options.wav = (dir / "out.wav").string();
     g_signal = signal;
+    // What the run must put back: the default action, or "ignore" when the
+    // test was started in the background by a shell without job control.
+    struct sigaction before_int {
+    }, before_term{};
+    sigaction(SIGINT, nullptr, &before_int);
+    sigaction(SIGTERM, nullptr, &before_term);
     EXPECT_EQ(host::Run(options, SpeakerThenSignal), 128 + signal);
     const std::string wav = testutil::ReadFile(dir / "out.wav");
     ASSERT_GT(wav.size(), 44u + 22050u / 4);
     EXPECT_EQ(Le32(wav, 40), wav.size() - 44) << "data size in the header";
     EXPECT_EQ(Le32(wav, 4), wav.size() - 8);
-    // The handler is put back: the test process would not survive the
-    // default action, so only look at it.
-    struct sigaction now {};
-    sigaction(signal, nullptr, &now);
-    EXPECT_EQ(now.sa_handler, SIG_DFL);
+    // Both handlers are put back, the one of the signal raised and the other
+    // (the test process would not survive the default action, so only look).
+    struct sigaction now_int {
+    }, now_term{};
+    sigaction(SIGINT, nullptr, &now_int);
+    sigaction(SIGTERM, nullptr, &now_term);
+    EXPECT_EQ(now_int.sa_handler, before_int.sa_handler);
+    EXPECT_EQ(now_term.sa_handler, before_term.sa_handler);
   }
 }
 

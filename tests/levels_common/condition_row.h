@@ -3,11 +3,22 @@
 // the game there and runs the level's own routine; what the player then
 // sees (the extra lying, the way open) must follow the condition.
 //
-// Every level's table is made of these rows, and most rows of the probes
-// below: an extra laid out until taken, one kept away or laid out only
-// under a condition, and what the player sees at a place after frames of
-// the part's script under a condition. A level says once how a probe
-// reaches its game (a Level: how a part is entered, what a frame is).
+// Each level's layout_conditions_test.cpp is a table of these rows, and most
+// rows are made by the probes below: an extra laid out until taken, one kept
+// away or laid out only under a condition, and what the player sees at a
+// place after frames of the part's script under a condition. A level says
+// once how a probe reaches its game (a Level: how a part is entered, what a
+// frame is); a row then names its place, its condition and what is seen:
+//
+//   SeenOnlyWith(level, "KeyDoorWithExtra15", {1, 1200, 197}, 8,
+//                [](bool met) { CarryIf(met, 15); }, CellsChange(141, 17, 20)),
+//
+// (level 2's key door: with extra 15 carried, eight frames of the part's
+// script at view (1200, 197) of part 1 open the cells of column 141, rows 17
+// to 20; without it they stay.) The table's test is value-parameterised over
+// ConditionProbe (each row met and not met, ProbeCondition, named by
+// ConditionProbeName), or, where the level's fixture is slow to set up, one
+// test over ProbeEach.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -23,6 +34,7 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels_common/object_watch.h"
 #include "platform/block_map.h"
 
 namespace conditiontest {
@@ -168,8 +180,7 @@ inline void TakeLying(int kind) {
   SelectedExtra = 255;
   UpdateExtras();
   for (auto [s, x] : moved) SpriteX[s] = x;
-  for (int i = SpriteCount - 1; i >= 0; --i)
-    if (SpriteRemoval[i] != -1) RemoveSpriteAt(i);
+  objecttest::Reap();
   ASSERT_FALSE(Lies(kind)) << "extra " << kind << " was not taken";
 }
 

@@ -8,7 +8,15 @@
 // is probed on each closed edge of the box (it gives) and one step beyond it
 // (nothing, or what a later rule gives there), at a place inside the box and
 // far out on each open side (it gives), and inside the box under each state
-// the extra needs that does not hold (nothing).
+// the extra needs that does not hold (nothing). A level's table is a list of
+// ExtraRow, and its test calls CheckRow on each with the level's Fresh (how
+// the row's part is begun with the view at a place). Level 2's
+//
+//   {"rapid fire 66 by the route's start", 1, 66, {261, 1499, 1201, 1399}, kRapidFire100}
+//
+// gives 100 points and rapid fire with the view at x 261..1499 and y
+// 1201..1399 of part 1, and nothing at x 260 or 1500, y 1200 or 1400. Used
+// by the extra-gain tests of levels 1 to 6.
 #pragma once
 #include <gtest/gtest.h>
 

@@ -3,8 +3,11 @@
 // its last part runs, left with values of its own in everything a hand-over
 // sets, and one frame of its part script at its end, which hands over.
 // Whatever the level before left, the entered level starts from the
-// hand-over's own values. The rows of levels 2 and 4 stand in their own test
-// folders, where their scripts' slots can be named; level 1's in the kit's.
+// hand-over's own values. A test gives ExpectHandOver one HandOverRow: the
+// level before (level, start position, part, folder and the call of its last
+// frame) and what the entered level must start with. The rows of levels 2
+// and 4 stand in their own test folders, where their scripts' slots can be
+// named; level 1's in tests/levels_common/hand_over_test.cpp.
 #pragma once
 #include <gtest/gtest.h>
 

@@ -2,18 +2,24 @@
 // puts on the playfield (by key), where they go frame by frame, what it
 // creates and removes, and what it does to the hero (energy, lives, score).
 //
-// A level's object table is one row per routine:
+// A level's object table (ObjectRow, below) is one row per routine. The row
+// runs the object as the game does, through the level's own call of it (the
+// part script, zone routine or hook that passes its arguments), so that a
+// wrong number at the call site fails it too:
 //
-//   {"helicopter flies left 2 a frame", [] {
-//      Helicopter(...);                       // first call creates it
-//      objecttest::ExpectAlive(5281);
-//      EXPECT_EQ(objecttest::XTrack(5281, 3, [] { Helicopter(...); }),
-//                (std::vector<int>{812, 810, 808}));
+//   {"MiddleLiftsComeWithTheOpenWall", [] {     // level 2, part 1
+//      EdgeXAbsPos = 900;                       // the view at the middle area
+//      EdgeYAbsPos = 600;
+//      S(kWallBlocks) = 1;                      // its wall shot open
+//      UpperZonesFrame();                       // one frame of the part's zones
+//      EXPECT_TRUE(objecttest::Alive(5067));
+//      EXPECT_EQ(objecttest::Yof(5067), 796);
 //   }},
 //
-// The routine itself is called by the row (each level's fixture knows how to
-// put the game there); this header only reads the sprite table and the
-// hero's state, so a row reads as what the player sees.
+// The part's fixture puts the game there; this header only reads the sprite
+// table and the hero's state, so a row reads as what the player sees. Read a
+// place before or after a Track, not in the same expression: which comes
+// first is the compiler's choice.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -60,7 +66,8 @@ inline bool Exploding(int key) {
 }
 
 // Removes the entries whose removal was asked (the draw passes that would do
-// it are not run by object tests).
+// it are not run by object tests). Every level's fixtures and rows call this
+// one; a frame helper that stands for a whole game frame ends with it.
 inline void Reap() {
   for (int i = SpriteCount - 1; i >= 0; --i)
     if (SpriteRemoval[i] != -1) RemoveSpriteAt(i);
