@@ -15,7 +15,7 @@
 #include "engine/sprites.h"
 #include "level1_fixture.h"
 #include "levels/common/slots.h"
-#include "tombs_fixture.h"
+#include "part3_fixture.h"
 
 namespace level1test {
 namespace {
@@ -311,7 +311,7 @@ TEST_F(Level1ObjectTest, WhatCostsEnergyInTheVillageTheSideAreaAndTheTraps) {
 
 // ---- the tombs ----
 
-Row Tombs(const char* name, int x, int y, std::function<void()> setup, void (*zones)(), int cost) {
+Row InTombs(const char* name, int x, int y, std::function<void()> setup, void (*zones)(), int cost) {
   return {name, 3,
           [=] {
             View(x, y);
@@ -336,32 +336,33 @@ std::function<void()> Fireball(int three, bool touching) {
   };
 }
 
-TEST_F(TombsFixture, WhatCostsEnergyInTheTombs) {
+TEST_F(Tombs, WhatCostsEnergyInTheTombs) {
   const Row rows[] = {
-      Tombs("walker's shot below 1204", 1000, 1300, WalkerShot(4144, 0), Level1LowerTombsBelow, 75),
-      Tombs("walker's shot below 1204, out of reach", 1000, 1300, WalkerShot(4144, 0, false), Level1LowerTombsBelow, 0),
+      InTombs("walker's shot below 1204", 1000, 1300, WalkerShot(4144, 0), Level1LowerTombsBelow, 75),
+      InTombs("walker's shot below 1204, out of reach", 1000, 1300, WalkerShot(4144, 0, false), Level1LowerTombsBelow,
+              0),
       // A pair's shots hurt only a hero who stands at Y 1710 or lower.
-      Tombs("pair's shot at 1710", 1400, 1710, WalkerShot(4141, 0), Level1LowerTombs, 75),
-      Tombs("pair's shot at 1709", 1400, 1709, WalkerShot(4141, 0), Level1LowerTombs, 0),
-      Tombs("pair's shot over a ducking hero", 1400, 1710, WalkerShot(4141, 5), Level1LowerTombs, 0),
-      Tombs("last pair's shot at 1709", 1400, 1709, WalkerShot(4162, 0), Level1LowerTombs, 75),
-      Tombs("one fireball", 1300, 1633, Fireball(0, true), Level1LowerTombs, 750),
-      Tombs("one fireball out of reach", 1300, 1633, Fireball(0, false), Level1LowerTombs, 0),
-      Tombs("three fireballs", 1300, 1633, Fireball(1, true), Level1LowerTombs, 750),
-      Tombs("three fireballs out of reach", 1300, 1633, Fireball(1, false), Level1LowerTombs, 0),
-      Tombs(
+      InTombs("pair's shot at 1710", 1400, 1710, WalkerShot(4141, 0), Level1LowerTombs, 75),
+      InTombs("pair's shot at 1709", 1400, 1709, WalkerShot(4141, 0), Level1LowerTombs, 0),
+      InTombs("pair's shot over a ducking hero", 1400, 1710, WalkerShot(4141, 5), Level1LowerTombs, 0),
+      InTombs("last pair's shot at 1709", 1400, 1709, WalkerShot(4162, 0), Level1LowerTombs, 75),
+      InTombs("one fireball", 1300, 1633, Fireball(0, true), Level1LowerTombs, 750),
+      InTombs("one fireball out of reach", 1300, 1633, Fireball(0, false), Level1LowerTombs, 0),
+      InTombs("three fireballs", 1300, 1633, Fireball(1, true), Level1LowerTombs, 750),
+      InTombs("three fireballs out of reach", 1300, 1633, Fireball(1, false), Level1LowerTombs, 0),
+      InTombs(
           "falling shot", 1896, 1733, [] { Near(4083, 16, 16, true); }, Level1LowerTombs, 250),
-      Tombs(
+      InTombs(
           "falling shot out of reach", 1896, 1733, [] { Near(4083, 16, 16, false); }, Level1LowerTombs, 0),
       // The stamping block, made at (1526, 2378) in the frame.
-      Tombs("stamping block", 1470, 2288, nullptr, Level1LowerTombs, 100),
-      Tombs("stamping block out of reach", 1470, 2200, nullptr, Level1LowerTombs, 0),
+      InTombs("stamping block", 1470, 2288, nullptr, Level1LowerTombs, 100),
+      InTombs("stamping block out of reach", 1470, 2200, nullptr, Level1LowerTombs, 0),
       // The shuttles' band burns 500 a frame right of X 972 for Y 2373 .. 2489.
-      Tombs("shuttle band, top left", 973, 2373, nullptr, Level1LowerTombs, 500),
-      Tombs("shuttle band, bottom", 973, 2489, nullptr, Level1LowerTombs, 500),
-      Tombs("left of the shuttle band", 972, 2373, nullptr, Level1LowerTombs, 0),
-      Tombs("above the shuttle band", 973, 2372, nullptr, Level1LowerTombs, 0),
-      Tombs("below the shuttle band", 973, 2490, nullptr, Level1LowerTombs, 0),
+      InTombs("shuttle band, top left", 973, 2373, nullptr, Level1LowerTombs, 500),
+      InTombs("shuttle band, bottom", 973, 2489, nullptr, Level1LowerTombs, 500),
+      InTombs("left of the shuttle band", 972, 2373, nullptr, Level1LowerTombs, 0),
+      InTombs("above the shuttle band", 973, 2372, nullptr, Level1LowerTombs, 0),
+      InTombs("below the shuttle band", 973, 2490, nullptr, Level1LowerTombs, 0),
   };
   for (const Row& row : rows) RunRow(row);
 }
