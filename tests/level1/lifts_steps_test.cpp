@@ -12,25 +12,29 @@ namespace {
 
 class Movers : public Level1ObjectTest {};
 
-TEST_F(Movers, ALiftMissingItsSecondHalfIsRebuiltAndStandsThatFrame) {
-  EdgeXAbsPos = 1300;
-  EdgeYAbsPos = 2233;
-  Level1Lift(4116, 4117, 1370, 2340, kArrowLiftWait, kArrowLiftDirection, 1340, 1374);
-  ASSERT_TRUE(Present(4116) && Present(4117));
-  EXPECT_EQ(X(4116), 1378);
-  EXPECT_EQ(X(4117), 1370);
-  Level1Lift(4116, 4117, 1370, 2340, kArrowLiftWait, kArrowLiftDirection, 1340, 1374);
-  EXPECT_LT(2 * X(4116) + SpriteFineX[FindSprite(4116)],
-            2 * 1378);  // moving left
-  const int moved = X(4116);
-  KillSprite(4117);
+// A lift of the test's own: keys, place and ends are none of the level's.
+constexpr int kFront = 4216, kRear = 4217, kLiftX = 1270, kLiftY = 2300, kLeftEnd = 1240, kRightEnd = 1274;
+void Lift() { Level1Lift(kFront, kRear, kLiftX, kLiftY, kArrowLiftWait, kArrowLiftDirection, kLeftEnd, kRightEnd); }
+
+TEST_F(Movers, ALiftMissingItsSecondHalfIsRebuiltAndStandsThatFrameOnItsOwnArguments) {
+  EdgeXAbsPos = kLiftX - 70;
+  EdgeYAbsPos = kLiftY - 107;
+  Lift();
+  ASSERT_TRUE(Present(kFront) && Present(kRear));
+  EXPECT_EQ(X(kFront), kLiftX + 8);
+  EXPECT_EQ(X(kRear), kLiftX);
+  Lift();
+  EXPECT_LT(2 * X(kFront) + SpriteFineX[FindSprite(kFront)],
+            2 * (kLiftX + 8));  // moving left
+  const int moved = X(kFront);
+  KillSprite(kRear);
   Reap();
-  Level1Lift(4116, 4117, 1370, 2340, kArrowLiftWait, kArrowLiftDirection, 1340, 1374);
-  EXPECT_EQ(X(4116), moved);
-  EXPECT_EQ(X(4117), 1370);  // made again at its place
+  Lift();
+  EXPECT_EQ(X(kFront), moved);
+  EXPECT_EQ(X(kRear), kLiftX);  // made again at its place
 }
 
-TEST_F(Movers, TheLiftCarriesTheViewOnlyInItsBandAndTurnsAfterAPause) {
+TEST_F(Movers, TheLiftCarriesTheViewOnlyInItsBandAndTurnsAfterAPauseOnItsOwnArguments) {
   struct Case {
     int feet;  // the lift's y - EdgeYAbsPos
     bool carried;
@@ -39,27 +43,27 @@ TEST_F(Movers, TheLiftCarriesTheViewOnlyInItsBandAndTurnsAfterAPause) {
     SCOPED_TRACE(c.feet);
     SpriteCount = 0;
     S(kArrowLiftWait) = S(kArrowLiftDirection) = 0;
-    Level1Lift(4116, 4117, 1370, 2340, kArrowLiftWait, kArrowLiftDirection, 1340, 1374);
-    EdgeXAbsPos = 1378 - 68;  // the lift's x within X + 58 .. X + 78
-    EdgeYAbsPos = 2340 - c.feet;
+    Lift();
+    EdgeXAbsPos = kLiftX + 8 - 68;  // the lift's x within X + 58 .. X + 78
+    EdgeYAbsPos = kLiftY - c.feet;
     const int x = EdgeXAbsPos;
-    for (int f = 0; f < 4; ++f) Level1Lift(4116, 4117, 1370, 2340, kArrowLiftWait, kArrowLiftDirection, 1340, 1374);
+    for (int f = 0; f < 4; ++f) Lift();
     EXPECT_EQ(EdgeXAbsPos < x, c.carried);
   }
   // At the left end the lift turns and waits 20 frames.
   EdgeYAbsPos = 1000;
   int frames = 0;
   while (S(kArrowLiftDirection) == 0 && frames < 200) {
-    Level1Lift(4116, 4117, 1370, 2340, kArrowLiftWait, kArrowLiftDirection, 1340, 1374);
+    Lift();
     ++frames;
   }
-  EXPECT_LT(X(4116), 1340);
+  EXPECT_LT(X(kFront), kLeftEnd);
   EXPECT_EQ(S(kArrowLiftWait), 20);
-  const int x = X(4116);
-  for (int f = 0; f < 20; ++f) Level1Lift(4116, 4117, 1370, 2340, kArrowLiftWait, kArrowLiftDirection, 1340, 1374);
-  EXPECT_EQ(X(4116), x);
-  Level1Lift(4116, 4117, 1370, 2340, kArrowLiftWait, kArrowLiftDirection, 1340, 1374);
-  EXPECT_GE(2 * X(4116) + SpriteFineX[FindSprite(4116)], 2 * x);
+  const int x = X(kFront);
+  for (int f = 0; f < 20; ++f) Lift();
+  EXPECT_EQ(X(kFront), x);
+  Lift();
+  EXPECT_GE(2 * X(kFront) + SpriteFineX[FindSprite(kFront)], 2 * x);
 }
 
 TEST_F(Movers, TheStampingBlockRisesIn25FramesAndFallsIn26) {

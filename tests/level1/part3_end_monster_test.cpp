@@ -88,62 +88,66 @@ TEST_F(EndMonster, TheJumpRisesAndFalls86LinesAndLands76UnitsOver) {
   EXPECT_EQ(X(4124), 420);
 }
 
-TEST_F(EndMonster, AnAttackFliesTwoProjectilesLeftAndEndsWhenTheSecondLeaves) {
+// An attack whose four projectile keys are the test's own, none of the
+// level's.
+void Attack() { Level1BossAttack(4208, 4209, 4210, 4211); }
+
+TEST_F(EndMonster, AnAttackFliesTwoProjectilesLeftAndEndsWhenTheSecondLeavesOnItsOwnArguments) {
   PlaceLevel1Boss();
   EdgeYAbsPos = 300;  // the hero out of reach
-  Level1BossAttack(4108, 4109, 4110, 4111);
-  ASSERT_TRUE(Present(4108) && Present(4109));
-  EXPECT_EQ(X(4108), 404);
-  EXPECT_EQ(X(4109), 412);
-  const int height = Y(4108);
+  Attack();
+  ASSERT_TRUE(Present(4208) && Present(4209));
+  EXPECT_EQ(X(4208), 404);
+  EXPECT_EQ(X(4209), 412);
+  const int height = Y(4208);
   EXPECT_TRUE(height == 156 || height == 184);
   EXPECT_EQ(S(kBossSpit), 25);
   int first = 0, second_made = 0, frames = 0;
   while (frames < 200 && (frames == 0 || S(kBossSpit) != 0)) {
-    Level1BossAttack(4108, 4109, 4110, 4111);
+    Attack();
     ++frames;
-    if (second_made == 0 && Present(4110)) {
+    if (second_made == 0 && Present(4210)) {
       second_made = frames;
-      EXPECT_EQ(Y(4110), height);
-      EXPECT_EQ(X(4110), 404);
+      EXPECT_EQ(Y(4210), height);
+      EXPECT_EQ(X(4210), 404);
       EXPECT_EQ(S(kBossSpit), -1);
     }
-    if (first == 0 && !Present(4108)) first = frames;
+    if (first == 0 && !Present(4208)) first = frames;
     Reap();
   }
   EXPECT_EQ(first, 61);
   EXPECT_EQ(second_made, 25);
   EXPECT_EQ(frames, 25 + 61);
-  EXPECT_FALSE(Present(4110) || Present(4111));
+  EXPECT_FALSE(Present(4210) || Present(4211));
 
   // After the jump to the left the spit starts at x 328.
   SpriteCount = 0;
   PlaceLevel1Boss();
   MoveLevel1Boss(-76, 0);
-  Level1BossAttack(4108, 4109, 4110, 4111);
-  EXPECT_EQ(X(4108), 328);
+  Attack();
+  EXPECT_EQ(X(4208), 328);
   // Without the anchor nothing is launched.
   SpriteCount = 0;
   S(kBossSpit) = 0;
-  Level1BossAttack(4108, 4109, 4110, 4111);
+  Attack();
   EXPECT_EQ(SpriteCount, 0);
 }
 
 // The spit is heard as it leaves the mouth: sample 67, the projectile on
 // the screen.
-TEST_F(EndMonster, TheSpitIsHeardAsItLeavesTheMouth) {
+TEST_F(EndMonster, TheSpitIsHeardAsItLeavesTheMouthOnItsOwnArguments) {
   static std::uint8_t silence[4000] = {};
   SoundCard = 2;
   SampleTable[67] = {silence, std::int32_t(sizeof silence)};
   PlaceLevel1Boss();
   EXPECT_EQ(SampleChannel(67), -1);
-  Level1BossAttack(4108, 4109, 4110, 4111);
-  ASSERT_TRUE(Present(4108));
-  EXPECT_EQ(SpriteOffScreen(4108), 0);
+  Attack();
+  ASSERT_TRUE(Present(4208));
+  EXPECT_EQ(SpriteOffScreen(4208), 0);
   EXPECT_NE(SampleChannel(67), -1);
 }
 
-TEST_F(EndMonster, TheSpitHitsEightLinesLowerWhileTheHeroDucks) {
+TEST_F(EndMonster, TheSpitHitsEightLinesLowerWhileTheHeroDucksOnItsOwnArguments) {
   // A projectile head at x 372 (view x 302 + 70 .. 75) and the given line.
   struct Case {
     int movement, y_from_view;
@@ -155,11 +159,11 @@ TEST_F(EndMonster, TheSpitHitsEightLinesLowerWhileTheHeroDucks) {
     SpriteCount = 0;
     S(kBossSpit) = 5;
     MovementState = c.movement;
-    CreateSprite(ImageSlots[132], nullptr, 4108, 16, 16, 374, EdgeYAbsPos + c.y_from_view, 0);
-    CreateSprite(ImageSlots[133], nullptr, 4109, 16, 16, 382, EdgeYAbsPos + c.y_from_view, 0);
+    CreateSprite(ImageSlots[132], nullptr, 4208, 16, 16, 374, EdgeYAbsPos + c.y_from_view, 0);
+    CreateSprite(ImageSlots[133], nullptr, 4209, 16, 16, 382, EdgeYAbsPos + c.y_from_view, 0);
     const int energy = Energy;
-    Level1BossAttack(4108, 4109, 4110, 4111);  // no anchor: the flight only
-    EXPECT_EQ(X(4108), 372);
+    Attack();  // no anchor: the flight only
+    EXPECT_EQ(X(4208), 372);
     EXPECT_EQ(energy - Energy, c.hit ? 100 : 0);
   }
 }
