@@ -15,7 +15,7 @@
 #include "engine/sprites.h"
 #include "level1_fixture.h"
 #include "levels/common/slots.h"
-#include "tombs_fixture.h"
+#include "part3_fixture.h"
 
 namespace level1test {
 namespace {
@@ -126,29 +126,6 @@ Row Platform(const char* name, int x, int y, int cost) {
           At(x, y, Level1Part2), cost};
 }
 
-// One arrow of the first trap with its top-left at the view + (dx, dy).
-Row Arrow(const char* name, int dx, int dy, int cost) {
-  return {name, 1,
-          [=] {
-            View(1310, 2230);
-            S(kArrowTrapA) = 1;
-            Put(4108, 32, 32, EdgeXAbsPos + dx, EdgeYAbsPos + dy);
-          },
-          [] { ArrowTrap(4108, 4109, 1396, 2316, kArrowTrapA, 80); }, cost};
-}
-
-// A spit head that ends the frame at the view + (dx, 70).
-Row Spit(const char* name, int dx, int cost) {
-  return {name, 1,
-          [=] {
-            View(302, 98);
-            S(kBossSpit) = 5;
-            Put(4108, 16, 16, EdgeXAbsPos + dx + 2, EdgeYAbsPos + 70);  // 2 units left in the frame
-            Put(4109, 16, 16, EdgeXAbsPos + dx + 10, EdgeYAbsPos + 70);
-          },
-          [] { Level1BossAttack(4108, 4109, 4110, 4111); }, cost};
-}
-
 // A creature or shot that hurts while it touches the hero: `lay` puts it at
 // the touch point or out of reach, with the view at (x, y).
 struct Toucher {
@@ -208,20 +185,6 @@ std::vector<Row> VillageRows() {
       Platform("right of the platform", 527, 200, 0),
       Platform("above the platform", 510, 196, 0),
       Platform("below the platform", 510, 203, 0),
-      // An arrow burns 150 inside X + 55 .. X + 74, Y + 40 .. Y + 107.
-      Arrow("arrow, left edge", 55, 80, 150),
-      Arrow("arrow left of the band", 54, 80, 0),
-      Arrow("arrow, right edge", 74, 80, 150),
-      Arrow("arrow right of the band", 75, 80, 0),
-      Arrow("arrow, top edge", 60, 40, 150),
-      Arrow("arrow above the band", 60, 39, 0),
-      Arrow("arrow, bottom edge", 60, 107, 150),
-      Arrow("arrow below the band", 60, 108, 0),
-      // The end monster's spit hurts 100 for a head at X + 61 .. X + 74.
-      Spit("spit, left edge", 61, 100),
-      Spit("spit left of the band", 60, 0),
-      Spit("spit, right edge", 74, 100),
-      Spit("spit right of the band", 75, 0),
   };
   AddTouchers(rows, 1,
               {
@@ -254,20 +217,20 @@ std::vector<Row> VillageRows() {
                      S(kFlyingGuard1) = 20;
                      Near(4056, 32, 32, t);
                    },
-                   [] { ShootingGuard(280, 375, kFlyingGuard1, 4056, 1001, 388, 188, 215, 216, 13); }, 100},
+                   Level1Part1, 100},
                   {"flying guard's bomb", 330, 100,
                    [](bool t) {
                      S(kFlyingGuard1) = 20;
                      Near(1001, 16, 16, t);
                    },
-                   [] { ShootingGuard(280, 375, kFlyingGuard1, 4056, 1001, 388, 188, 215, 216, 13); }, 100},
+                   Level1Part1, 100},
                   {"pop-up guard's bomb", 300, 100,
                    [](bool t) {
                      S(kGuard1Timer) = 40;
                      S(kGuard1Bomb) = -5;
                      Near(1000, 16, 16, t);
                    },
-                   [] { PopUpGuard(4172, 1000, 1005, kGuard1Timer, kGuard1Bomb, 18, 12, 20); }, 100},
+                   Level1Part1, 100},
                   {"wall cannon's shot", 850, 1200,
                    [](bool t) {
                      S(kCannon1) = 20;
@@ -286,14 +249,6 @@ std::vector<Row> VillageRows() {
                      Near(4055, 16, 16, t);
                    },
                    [] { BeeShot(4055, kBeeShot, 945, 50); }, 75},
-                  {"side shot", 900, 2444, [](bool t) { Near(4060, 16, 16, t); },
-                   [] { SideShot(1, 4060, 956, 2529, 1016, kSideShotA, 205, 60); }, 100},
-                  {"spear", 1970, 1800,
-                   [](bool t) {
-                     S(kSpearFirst) = 20;
-                     Near(4150, 16, 22, t);
-                   },
-                   [] { SpearTrap(4150, 2030, 1879, kSpearFirst, 20, 45); }, 100},
                   {"left walker's head", 1000, 500,
                    [](bool t) {
                      Near(4064, 20, 40, t);
@@ -311,7 +266,7 @@ TEST_F(Level1ObjectTest, WhatCostsEnergyInTheVillageTheSideAreaAndTheTraps) {
 
 // ---- the tombs ----
 
-Row Tombs(const char* name, int x, int y, std::function<void()> setup, void (*zones)(), int cost) {
+Row InTombs(const char* name, int x, int y, std::function<void()> setup, void (*zones)(), int cost) {
   return {name, 3,
           [=] {
             View(x, y);
@@ -336,33 +291,65 @@ std::function<void()> Fireball(int three, bool touching) {
   };
 }
 
-TEST_F(TombsFixture, WhatCostsEnergyInTheTombs) {
-  const Row rows[] = {
-      Tombs("walker's shot below 1204", 1000, 1300, WalkerShot(4144, 0), Level1LowerTombsBelow, 75),
-      Tombs("walker's shot below 1204, out of reach", 1000, 1300, WalkerShot(4144, 0, false), Level1LowerTombsBelow, 0),
+// One arrow of the first trap with its top-left at the view + (dx, dy), in
+// a frame of the lower tombs.
+Row Arrow(const char* name, int dx, int dy, int cost) {
+  return InTombs(
+      name, 1310, 2230,
+      [=] {
+        S(kArrowTrapA) = 1;
+        Put(4108, 32, 32, EdgeXAbsPos + dx, EdgeYAbsPos + dy);
+      },
+      Level1LowerTombs, cost);
+}
+
+TEST_F(Tombs, WhatCostsEnergyInTheTombs) {
+  std::vector<Row> rows = {
+      InTombs("walker's shot below 1204", 1000, 1300, WalkerShot(4144, 0), Level1LowerTombsBelow, 75),
+      InTombs("walker's shot below 1204, out of reach", 1000, 1300, WalkerShot(4144, 0, false), Level1LowerTombsBelow,
+              0),
       // A pair's shots hurt only a hero who stands at Y 1710 or lower.
-      Tombs("pair's shot at 1710", 1400, 1710, WalkerShot(4141, 0), Level1LowerTombs, 75),
-      Tombs("pair's shot at 1709", 1400, 1709, WalkerShot(4141, 0), Level1LowerTombs, 0),
-      Tombs("pair's shot over a ducking hero", 1400, 1710, WalkerShot(4141, 5), Level1LowerTombs, 0),
-      Tombs("last pair's shot at 1709", 1400, 1709, WalkerShot(4162, 0), Level1LowerTombs, 75),
-      Tombs("one fireball", 1300, 1633, Fireball(0, true), Level1LowerTombs, 750),
-      Tombs("one fireball out of reach", 1300, 1633, Fireball(0, false), Level1LowerTombs, 0),
-      Tombs("three fireballs", 1300, 1633, Fireball(1, true), Level1LowerTombs, 750),
-      Tombs("three fireballs out of reach", 1300, 1633, Fireball(1, false), Level1LowerTombs, 0),
-      Tombs(
+      InTombs("pair's shot at 1710", 1400, 1710, WalkerShot(4141, 0), Level1LowerTombs, 75),
+      InTombs("pair's shot at 1709", 1400, 1709, WalkerShot(4141, 0), Level1LowerTombs, 0),
+      InTombs("pair's shot over a ducking hero", 1400, 1710, WalkerShot(4141, 5), Level1LowerTombs, 0),
+      InTombs("last pair's shot at 1709", 1400, 1709, WalkerShot(4162, 0), Level1LowerTombs, 75),
+      InTombs("one fireball", 1300, 1633, Fireball(0, true), Level1LowerTombs, 750),
+      InTombs("one fireball out of reach", 1300, 1633, Fireball(0, false), Level1LowerTombs, 0),
+      InTombs("three fireballs", 1300, 1633, Fireball(1, true), Level1LowerTombs, 750),
+      InTombs("three fireballs out of reach", 1300, 1633, Fireball(1, false), Level1LowerTombs, 0),
+      InTombs(
           "falling shot", 1896, 1733, [] { Near(4083, 16, 16, true); }, Level1LowerTombs, 250),
-      Tombs(
+      InTombs(
           "falling shot out of reach", 1896, 1733, [] { Near(4083, 16, 16, false); }, Level1LowerTombs, 0),
       // The stamping block, made at (1526, 2378) in the frame.
-      Tombs("stamping block", 1470, 2288, nullptr, Level1LowerTombs, 100),
-      Tombs("stamping block out of reach", 1470, 2200, nullptr, Level1LowerTombs, 0),
+      InTombs("stamping block", 1470, 2288, nullptr, Level1LowerTombs, 100),
+      InTombs("stamping block out of reach", 1470, 2200, nullptr, Level1LowerTombs, 0),
       // The shuttles' band burns 500 a frame right of X 972 for Y 2373 .. 2489.
-      Tombs("shuttle band, top left", 973, 2373, nullptr, Level1LowerTombs, 500),
-      Tombs("shuttle band, bottom", 973, 2489, nullptr, Level1LowerTombs, 500),
-      Tombs("left of the shuttle band", 972, 2373, nullptr, Level1LowerTombs, 0),
-      Tombs("above the shuttle band", 973, 2372, nullptr, Level1LowerTombs, 0),
-      Tombs("below the shuttle band", 973, 2490, nullptr, Level1LowerTombs, 0),
+      InTombs("shuttle band, top left", 973, 2373, nullptr, Level1LowerTombs, 500),
+      InTombs("shuttle band, bottom", 973, 2489, nullptr, Level1LowerTombs, 500),
+      InTombs("left of the shuttle band", 972, 2373, nullptr, Level1LowerTombs, 0),
+      InTombs("above the shuttle band", 973, 2372, nullptr, Level1LowerTombs, 0),
+      InTombs("below the shuttle band", 973, 2490, nullptr, Level1LowerTombs, 0),
+      // An arrow burns 150 inside X + 55 .. X + 74, Y + 40 .. Y + 107.
+      Arrow("arrow, left edge", 55, 80, 150),
+      Arrow("arrow left of the band", 54, 80, 0),
+      Arrow("arrow, right edge", 74, 80, 150),
+      Arrow("arrow right of the band", 75, 80, 0),
+      Arrow("arrow, top edge", 60, 40, 150),
+      Arrow("arrow above the band", 60, 39, 0),
+      Arrow("arrow, bottom edge", 60, 107, 150),
+      Arrow("arrow below the band", 60, 108, 0),
   };
+  AddTouchers(rows, 3,
+              {
+                  {"side shot", 900, 2444, [](bool t) { Near(4060, 16, 16, t); }, Level1LowerTombs, 100},
+                  {"spear", 1970, 1800,
+                   [](bool t) {
+                     S(kSpearFirst) = 20;
+                     Near(4150, 16, 22, t);
+                   },
+                   Level1LowerTombs, 100},
+              });
   for (const Row& row : rows) RunRow(row);
 }
 
@@ -396,11 +383,34 @@ Row BossFall(const char* name, int y, bool dies) {
           At(302, y, Level1Part3), dies ? kDies : 0};
 }
 
+// A spit head that ends a frame of the fight at the view + (dx, 70).
+Row Spit(const char* name, int dx, int cost) {
+  return {name, 3,
+          [=] {
+            View(302, 98);
+            Level1Part3();
+            Level1Part3();
+            S(kBossSpit) = 5;
+            Put(4108, 16, 16, EdgeXAbsPos + dx + 2, EdgeYAbsPos + 70);  // 2 units left in the frame
+            Put(4109, 16, 16, EdgeXAbsPos + dx + 10, EdgeYAbsPos + 70);
+          },
+          Level1Part3, cost};
+}
+
 TEST_F(BossRoomTest, WhatCostsEnergyInTheBossRoom) {
   const Row rows[] = {
       // The parts 4120, 4123, 4125 and 4127 burn 500 a frame.
-      BossPart("part 4120", 4120, 500), BossPart("part 4127", 4127, 500),    BossPart("part 4121", 4121, 0),
-      BossPart("no part near", 0, 0),   BossFall("fall to 194", 190, false), BossFall("fall past 194", 191, true),
+      BossPart("part 4120", 4120, 500),
+      BossPart("part 4127", 4127, 500),
+      BossPart("part 4121", 4121, 0),
+      BossPart("no part near", 0, 0),
+      BossFall("fall to 194", 190, false),
+      BossFall("fall past 194", 191, true),
+      // The end monster's spit hurts 100 for a head at X + 61 .. X + 74.
+      Spit("spit, left edge", 61, 100),
+      Spit("spit left of the band", 60, 0),
+      Spit("spit, right edge", 74, 100),
+      Spit("spit right of the band", 75, 0),
   };
   for (const Row& row : rows) RunRow(row);
 }

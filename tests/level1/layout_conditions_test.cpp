@@ -15,8 +15,8 @@
 #include "levels/common/jump_profiles.h"
 #include "levels/common/slots.h"
 #include "levels_common/condition_row.h"
+#include "part3_fixture.h"
 #include "platform/loaders.h"
-#include "tombs_fixture.h"
 
 namespace level1test {
 namespace {
@@ -30,11 +30,6 @@ using conditiontest::Sees;
 using conditiontest::SpriteOffRest;
 using conditiontest::SpriteThere;
 using Row = conditiontest::ConditionRow;
-
-void Reap() {
-  for (int i = SpriteCount - 1; i >= 0; --i)
-    if (SpriteRemoval[i] != -1) RemoveSpriteAt(i);
-}
 
 int overlay_at_start = 1;  // OverlayOff as the test's fixture left it
 
@@ -375,7 +370,7 @@ const std::vector<Row> kTombRows = {
         ExtraLies(36)),
 };
 
-TEST_F(TombsFixture, TheTombsLayOutExtrasAndOpenDoorsAndLiftsOnlyWhenTheirStateHolds) {
+TEST_F(Tombs, TheTombsLayOutExtrasAndOpenDoorsAndLiftsOnlyWhenTheirStateHolds) {
   overlay_at_start = OverlayOff;
   conditiontest::ProbeEach(kTombRows);
 }

@@ -5,6 +5,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -16,10 +17,14 @@
 #include "engine/sprites.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_private.h"
+#include "levels_common/object_watch.h"
 #include "machine/dos.h"
 #include "platform/block_map.h"
 
 namespace level1test {
+
+// What the draw passes do between frames: killed entries leave.
+using objecttest::Reap;
 
 inline vpc::MachineConfig GeneratedData() {
   vpc::MachineConfig config;
@@ -67,6 +72,24 @@ class Level1Test : public ::testing::Test, public rulestest::FatalStops {
   }
 };
 
+// The level started with an empty block queue, for the routines that
+// rewrite map cells.
+class Blocks : public Level1Test {
+ protected:
+  void SetUp() override {
+    Level1Test::SetUp();
+    Start();
+    ClearBlockQueue();
+  }
+  // The queued cells as (column, row from 1, sheet, tile).
+  std::vector<std::array<int, 4>> Cells() const {
+    std::vector<std::array<int, 4>> cells;
+    for (const BlockReplacement& b : Queue()) cells.push_back({b.column, b.row + 1, b.sheet, b.tile});
+    return cells;
+  }
+};
+using CellList = std::vector<std::array<int, 4>>;
+
 // The fixture of the object routines: the level started, then an empty
 // sprite table, cleared slots and a vulnerable hero with energy to spare.
 class Level1ObjectTest : public Level1Test {
@@ -83,11 +106,6 @@ class Level1ObjectTest : public Level1Test {
   static bool Present(int key) {
     const int e = FindSprite(key);
     return e >= 0 && SpriteRemoval[e] == -1;
-  }
-  // What the draw passes would do between frames: killed entries leave.
-  static void Reap() {
-    for (int i = SpriteCount - 1; i >= 0; --i)
-      if (SpriteRemoval[i] != -1) RemoveSpriteAt(i);
   }
   static int X(int key) { return SpriteX[FindSprite(key)]; }
   static int Y(int key) { return SpriteY[FindSprite(key)]; }

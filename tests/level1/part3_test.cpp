@@ -1,6 +1,6 @@
 // Level 1's part 3 script: the boss room's developer start, the fight's
 // timeline, the creature's death and the hand-over to level 2 with the
-// memory it gives back.
+// memory it gives back; the speech under the thank-you pages.
 #include "engine/enemy_bar.h"
 #include "engine/extras.h"
 #include "engine/sprites.h"
@@ -9,6 +9,8 @@
 #include "platform/arena.h"
 #include "platform/loaders.h"
 #include "platform/pictures.h"
+#include "sound/channels.h"
+#include "sound/dsp.h"
 #include "sound/sound.h"
 
 namespace level1test {
@@ -23,10 +25,6 @@ class Part3 : public BossRoomTest {
     for (int f = 0; f < 5; ++f)
       if (SpriteImage[e] == ImageSlots[91 + 8 * f]) return f;
     return -1;
-  }
-  static void Reap() {
-    for (int i = SpriteCount - 1; i >= 0; --i)
-      if (SpriteRemoval[i] != -1) RemoveSpriteAt(i);
   }
   // Places the creature, gives it its thirtieth hit and runs its death until
   // the lift appears (at most 100 frames): the frames that took.
@@ -269,5 +267,39 @@ TEST_F(Part3, TheHandOverStartsLevel2WithLevel1sMemoryGivenBack) {
   EXPECT_EQ(dir, "L2_DTA");
 }
 
+// The speech under the thank-you pages stops when the last page is closed
+// with fire, and runs on when the page's timer closes it.
+class ThanksSpeech : public BossRoomTest {
+ protected:
+  void TearDown() override {
+    SoundCard = 3;
+    Level1Test::TearDown();
+  }
+};
+
+TEST_F(ThanksSpeech, FireOnTheLastPageStopsTheSpeechTheTimerDoesNot) {
+  for (const bool fire_on_last : {true, false}) {
+    SCOPED_TRACE(fire_on_last);
+    SoundCard = 0;  // the channels answer as with a card
+    MixChannels[1].sampleId = 200;
+    Level1BossState = 7;
+    S(kThanksPage) = 0;
+    S(kThanksTimer) = 1;
+    int frames = 0;
+    while (Level1BossState == 7 && frames < 3000) {
+      EdgeYAbsPos = 42;
+      const bool last = S(kThanksPage) == 6;
+      JoyFire1 = S(kThanksTimer) == 1 && (!last || fire_on_last) ? 0 : 1;
+      BlockReplaceCount = 0;
+      Level1Part3();
+      if (!last) {
+        EXPECT_EQ(MixChannels[1].sampleId, 200) << frames;
+      }
+      ++frames;
+    }
+    ASSERT_EQ(Level1BossState, 8);
+    EXPECT_EQ(MixChannels[1].sampleId, fire_on_last ? -1 : 200);
+  }
+}
 }  // namespace
 }  // namespace level1test

@@ -1,6 +1,7 @@
 // What the player hears in level 1: each row runs an object or a scene of
 // the village frame by frame at a view that shows it and lists the sounds
-// it starts, with the frame of each start.
+// it starts, with the frame of each start; the doors' sound on their
+// stages.
 #include <cstdint>
 #include <functional>
 #include <ostream>
@@ -11,9 +12,9 @@
 #include "engine/sprites.h"
 #include "level1_fixture.h"
 #include "levels_common/object_watch.h"
+#include "part3_fixture.h"
 #include "platform/sample_tables.h"
 #include "sound/channels.h"
-#include "tombs_fixture.h"
 
 namespace level1test {
 namespace {
@@ -121,24 +122,24 @@ TEST_F(Level1ObjectTest, CreaturesStonesAndTrapsStartTheirSounds) {
        [] { HorizontalShot(4047, kGalleryShotA, 732, 190); },
        200,
        {{190, 68}}},
-      {"side_shot_right",
+      {"side_shot_right_on_its_own_arguments",
        0,
        [] { ViewAt(900, 2500); },
-       [] { SideShot(1, 4060, 956, 2529, 1016, kSideShotA, 205, 60); },
+       [] { SideShot(1, 4260, 956, 2529, 1016, kSideShotA, 205, 60); },
        40,
        {{1, 68}, {17, 22}}},
-      {"side_shot_left",
+      {"side_shot_left_on_its_own_arguments",
        0,
        [] { ViewAt(900, 2500); },
-       [] { SideShot(0, 4060, 1008, 2529, 948, kSideShotA, 205, 60); },
+       [] { SideShot(0, 4260, 1008, 2529, 948, kSideShotA, 205, 60); },
        40,
        {{1, 68}, {17, 25}}},
       // 69 on the even counts 2..12 and 70..82 (the frame after each count).
       {"arrow_trap", 0, [] { ViewAt(1310, 2230); }, [] { ArrowTrap(4108, 4109, 1372, 2316, kArrowTrapA, 80); }, 90,
        Join(Every(69, 3, 13, 2), Every(69, 71, 83, 2))},
       // 69 while it thrusts (counts 1..14) and draws back (counts 36..50).
-      {"spear_trap", 0, [] { ViewAt(1970, 1800); }, [] { SpearTrap(4150, 2030, 1879, kSpearFirst, 20, 45); }, 60,
-       Join(Every(69, 2, 15), Every(69, 37, 51))},
+      {"spear_trap_on_its_own_arguments", 0, [] { ViewAt(1970, 1800); },
+       [] { SpearTrap(4250, 2030, 1879, kSpearFirst, 20, 45); }, 60, Join(Every(69, 2, 15), Every(69, 37, 51))},
       // Up in 25 frames, turns on the 26th, falls back in 26 and turns with
       // its thud on the 27th.
       {"stamping_block",
@@ -402,7 +403,7 @@ TEST_F(Level1ObjectTest, TheSinkingPlatformBurstsAloud) {
 // in sight: the dwarf shouts (57) once as the walker sets off right from
 // its left limit and once as it turns back at the right one, not on every
 // frame.
-TEST_F(TombsFixture, TheDwarfShoutsOncePerTurnOfTheChasingWalker) {
+TEST_F(Tombs, TheDwarfShoutsOncePerTurnOfTheChasingWalker) {
   AllAudible();
   HeroFacing = 1;
   std::vector<int> slot_at;  // the walker's direction at each shout
@@ -448,7 +449,7 @@ TEST_F(Level1ObjectTest, EachDuelShotEndsWithItsOwnSound) {
 // The lower tombs' walkers that run off into a hole: set at the brink,
 // each sinks 3 lines a frame and bursts below the floor with its own sound
 // and explosion, and is gone.
-TEST_F(TombsFixture, TheWalkersThatFallBurstWithTheirOwnSound) {
+TEST_F(Tombs, TheWalkersThatFallBurstWithTheirOwnSound) {
   struct Row {
     const char* name;
     void (*zones)(int, int);
@@ -532,7 +533,7 @@ TEST_F(Level1ObjectTest, EachCountOfADeathSeriesSoundsItsOwnBlast) {
 // The shots of the tombs' walkers are heard as they are made, with 68 on
 // the frame each appears; the last walker pair's shots come silently. The
 // falling shots and the wall cannons, which start 68 of their own, are held.
-TEST_F(TombsFixture, TheWalkersShotsAreHeardAsTheyAreMadeExceptTheLastPairs) {
+TEST_F(Tombs, TheWalkersShotsAreHeardAsTheyAreMadeExceptTheLastPairs) {
   struct Row {
     const char* name;
     void (*zones)(int, int);
@@ -575,6 +576,115 @@ TEST_F(TombsFixture, TheWalkersShotsAreHeardAsTheyAreMadeExceptTheLastPairs) {
       EXPECT_EQ(with_68[i], std::vector<bool>(made[i].size(), r.heard));
     }
   }
+}
+
+// The doors as the player hears them: the door sound starts on a door's
+// first stage steps only, and the honey's door leaves the marks of its way
+// dark.
+//
+// The counter values of `counter` on the frames that start the door sound;
+// the sound is stopped after each frame, so a later start shows again.
+std::vector<int> CountsHeard(Slot counter, int frames, const std::function<void()>& frame) {
+  std::vector<int> heard;
+  for (int f = 0; f < frames; ++f) {
+    const int n = S(counter);
+    frame();
+    if (SampleChannel(40) != -1) heard.push_back(n);
+    StopSample(40);
+  }
+  return heard;
+}
+
+struct DoorRow {
+  std::string name;
+  Slot counter;
+  int start;  // the counter's value before the first frame
+  std::function<void()> setup;
+  std::function<void()> frame;
+  int frames;
+  std::vector<int> heard;
+};
+
+void VillageFrame(int x, int y) {
+  EdgeXAbsPos = x;
+  EdgeYAbsPos = y;
+  BlockReplaceCount = 0;
+  Level1Part1();
+  objecttest::Reap();
+}
+
+TEST_F(Level1ObjectTest, VillageDoorsSoundOnTheirFirstStagesOnly) {
+  const std::vector<DoorRow> rows = {
+      // R4 comes down on counts 0, 5, 10, 15; heard on 5 and 10 from count 1.
+      {"door_R4", kDoorR4, 1, [] { S(kSpellDoor) = -1; }, [] { VillageFrame(690, 700); }, 20, {5, 10}},
+      // S3 in the lower village sinks on counts 1, 6, 11, 16.
+      {"door_S3", kLowerDoor, 1, [] {}, [] { VillageFrame(690, 700); }, 20, {1, 6, 11}},
+      // The medicine man's door S2 sinks on counts 1, 6, 11, 16.
+      {"spell_door_S2",
+       kSpellDoor,
+       1,
+       [] {
+         S(kDoorR4) = -1;
+         S(kDoorS6) = -1;
+       },
+       [] { VillageFrame(690, 700); },
+       20,
+       {1, 6, 11}},
+      // Key door 1 sinks on counts 0, 5, 10, 15, 20 with its key carried.
+      {"key_door_1_opening", kKeyDoorA, 0, [] { StoreExtra(16); }, [] { VillageFrame(1330, 162); }, 25, {0, 5, 10}},
+      // The same door rising behind the hero on counts -1, -6, -11, -16, -21.
+      {"key_door_1_closing", kKeyDoorA, -1, [] {}, [] { VillageFrame(1360, 162); }, 25, {-1, -6, -11}},
+  };
+  for (const DoorRow& r : rows) {
+    SCOPED_TRACE(r.name);
+    SpriteCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    S(kPart1Phase) = 1;
+    Audible(40);
+    r.setup();
+    S(r.counter) = r.start;
+    EXPECT_EQ(CountsHeard(r.counter, r.frames, r.frame), r.heard);
+  }
+}
+
+// Above the tombs: the honey's door and the well's door sink on counts 1,
+// 4, 7 (and 10), each stage with the door sound; below them the trial's
+// doors.
+TEST_F(Tombs, TombDoorsSoundOnEachStage) {
+  const std::vector<DoorRow> rows = {
+      {"honey_door_S7", kHoneyDoor, 1, [] { S(kBeeState) = 3; }, [] { Upper(1420, 440); }, 12, {1, 4, 7}},
+      {"well_door", kWellDoor, 1, [] {}, [] { Upper(860, 1180); }, 14, {1, 4, 7, 10}},
+      // The trial's two doors rise together on counts 0, 5, 10 and sink
+      // back on the same counts after the shots: one sound a stage.
+      {"trial_doors_rising", kTrialDoor, 0, [] { S(kTrialState) = 1; }, [] { Lower(1700, 2042); }, 16, {0, 5, 10}},
+      {"trial_doors_sinking", kTrialDoor, 0, [] { S(kTrialState) = 5; }, [] { Lower(1700, 2042); }, 16, {0, 5, 10}},
+  };
+  for (const DoorRow& r : rows) {
+    SCOPED_TRACE(r.name);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    Audible(40);
+    r.setup();
+    S(r.counter) = r.start;
+    EXPECT_EQ(CountsHeard(r.counter, r.frames, r.frame), r.heard);
+    EXPECT_EQ(S(r.counter), -1);  // open for good
+  }
+}
+
+// While the honey's door opens, the marks of its way are dark on every
+// frame, also when their blink had just lit them.
+TEST_F(Tombs, HoneyDoorOpeningLeavesTheMarksOfItsWayDark) {
+  S(kBeeState) = 3;
+  S(kHoneyDoor) = 1;
+  const Cell lit_a{7, 44}, lit_b{7, 5}, dark_a{8, 33}, dark_b{8, 13};
+  for (int f = 0; f < 7; ++f) {
+    SCOPED_TRACE(f);
+    ReplaceBlock(99, 65, lit_a.sheet, lit_a.tile);
+    ReplaceBlock(129, 64, lit_b.sheet, lit_b.tile);
+    Upper(1420, 440);
+    EXPECT_EQ(MapCell(99, 65), dark_a);
+    EXPECT_EQ(MapCell(129, 64), dark_b);
+  }
+  EXPECT_EQ(S(kHoneyDoor), -1);
 }
 
 }  // namespace

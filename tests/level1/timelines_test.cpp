@@ -109,8 +109,7 @@ std::set<int> LitCounts(Timelines& t, bool sputter, int on, int off, Slot slot) 
     else FlickerHazardSingle(4200, 500, 700, off, on, slot);
     const int e = FindSprite(4200);
     if (e >= 0 && SpriteRemoval[e] == -1) lit.insert(n);
-    for (int i = SpriteCount - 1; i >= 0; --i)
-      if (SpriteRemoval[i] != -1) RemoveSpriteAt(i);
+    Reap();
   }
   (void)t;
   return lit;

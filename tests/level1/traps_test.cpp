@@ -147,18 +147,18 @@ TEST_F(Traps, ArrowsSpringOutAndBackAndBothHitsCost300) {
   EXPECT_EQ(S(kArrowTrapA), -79);  // the pause lasts pause - 1 frames
 }
 
-TEST_F(Traps, TheSpearIsDangerousFromItsSecondToItsFiftyFirstCallThenRests) {
+TEST_F(Traps, TheSpearIsDangerousFromItsSecondToItsFiftyFirstCallThenRestsOnItsOwnArguments) {
   EdgeXAbsPos = 1970;
   EdgeYAbsPos = 1800;
-  // The hero's reach: the spear at x 2030..2040 lies in it.
+  // A spear of the test's own key. The hero's reach: the spear at x 2030..2040 lies in it.
   // Positions in pixels: x counts 2-pixel units plus the fine pixel.
   std::vector<int> xs;
   std::vector<bool> hurt;
   for (int call = 1; call <= 52 + 45; ++call) {
     const int energy = Energy;
-    SpearTrap(4150, 2030, 1879, kSpearFirst, 20, 45);
+    SpearTrap(4250, 2030, 1879, kSpearFirst, 20, 45);
     hurt.push_back(Energy < energy);
-    xs.push_back(Present(4150) ? 2 * X(4150) + SpriteFineX[FindSprite(4150)] : -1);
+    xs.push_back(Present(4250) ? 2 * X(4250) + SpriteFineX[FindSprite(4250)] : -1);
     Reap();
   }
   EXPECT_FALSE(hurt[0]);
@@ -170,8 +170,8 @@ TEST_F(Traps, TheSpearIsDangerousFromItsSecondToItsFiftyFirstCallThenRests) {
   EXPECT_EQ(xs[50], xs[0]);         // and back
   EXPECT_EQ(xs[51], -1);            // call 52 removes it
   EXPECT_EQ(S(kSpearFirst), 0);     // 45 calls of rest
-  SpearTrap(4150, 2030, 1879, kSpearFirst, 20, 45);
-  EXPECT_TRUE(Present(4150));
+  SpearTrap(4250, 2030, 1879, kSpearFirst, 20, 45);
+  EXPECT_TRUE(Present(4250));
 }
 
 TEST_F(Traps, TheSignShowsTheDirectionPushed) {

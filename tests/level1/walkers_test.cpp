@@ -4,8 +4,8 @@
 #include "engine/sprites.h"
 #include "level1_fixture.h"
 #include "levels_common/object_watch.h"
+#include "part3_fixture.h"
 #include "platform/loaders.h"
-#include "tombs_fixture.h"
 
 namespace level1test {
 namespace {
@@ -186,7 +186,7 @@ TEST_F(Walkers, OnlyTheFirstHeadHurts) {
 }
 
 // The walkers as the lower tombs run them, each frame of the zone script.
-class TombWalkers : public TombsFixture {
+class TombWalkers : public Tombs {
  protected:
   static bool Present(int key) {
     const int e = FindSprite(key);

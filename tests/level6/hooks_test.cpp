@@ -1,5 +1,5 @@
-// Level 6's hooks, load, init and restart, and the runner's script, called
-// in-process on the generated data.
+// Level 6's hooks called in-process on the generated data: taking extra 18,
+// the shot hook's hit counts and a tile sheet loaded a second time.
 #include <vector>
 
 #include "engine/extras.h"
@@ -93,106 +93,6 @@ TEST_F(Level6Test, ShotsCountHitsOnlyOnLivingPartOneEnemies) {
   SpriteX[1] = 0;
   EXPECT_EQ(Level6ShotHitSprite(0, 0), 1);
   SpriteCount = 0;
-}
-
-TEST_F(Level6Test, LoadAndInitAlwaysPlayPartTwo) {
-  LEVELPART = 1;
-  LoadLevel6();
-  EXPECT_EQ(LEVELPART, 2);
-  EXPECT_NE(ImageSlots[1], nullptr);
-  EXPECT_NE(ImageSlots[2 + kImageSlotsPerTable], nullptr);  // TELE1.dt2
-  EXPECT_NE(ImageSlots[167], nullptr);
-  EXPECT_NE(ExtraImages[18], nullptr);
-  EXPECT_EQ(ExtraImages[3], ExtraImages[0]);
-  EXPECT_EQ(ExtraImages[25], ExtraImages[23]);
-  EXPECT_NE(ExtraImages[22], ExtraImages[4]);  // loaded a second time
-  EXPECT_EQ(BlockMap.width, 360);
-
-  LEVELPART = 1;
-  InitLevel6();
-  EXPECT_EQ(LEVELPART, 2);
-  EXPECT_EQ(EdgeXAbsPos, 1078);
-  EXPECT_EQ(EdgeYAbsPos, 274);
-  EXPECT_EQ(HeroAbsX, 643);
-  EXPECT_EQ(DisplayOffset, 8954);
-  EXPECT_EQ(SolidCount, 2);
-  EXPECT_EQ(SpriteRangeCount, 1);
-  EXPECT_EQ(SpriteLow[0], 36);
-  EXPECT_EQ(SpriteHigh[0], 87);
-}
-
-TEST_F(Level6Test, LoadWithPlanesPresentReadsNeitherExtrasNorTheTownMap) {
-  ASSERT_GT(LoadMapNew("level62.inc"), 0);
-  for (int k = 0; k < kExtraImageKinds; ++k) ExtraImages[k] = nullptr;
-  LoadLevel6();
-  EXPECT_EQ(ExtraImages[0], nullptr);
-  EXPECT_EQ(ExtraImages[18], nullptr);
-  EXPECT_NE(ImageSlots[150], nullptr);
-}
-
-TEST_F(Level6Test, RestartKeepsThePartAndSetsTheNormalJump) {
-  LoadLevel6();
-  InitLevel6();
-  JumpProfileLength = kHighJumpLength;
-  RestartLevel6(900, 300);
-  EXPECT_EQ(LEVELPART, 2);
-  EXPECT_EQ(EdgeXAbsPos, 132);
-  EXPECT_EQ(EdgeYAbsPos, 274);
-  EXPECT_EQ(HeroAbsX, 594);
-  EXPECT_EQ(DisplayOffset, 8481);
-  EXPECT_EQ(JumpProfileLength, kNormalJumpLength);
-}
-
-TEST_F(Level6Test, RunnerSetUpOnceAndTheForcedJumpWindow) {
-  HeroOwnFigure = 1;
-  HeroAlive = 1;
-  HeroOnGround = 0;
-  EdgeXAbsPos = 1078;
-  Level6Part2();
-  EXPECT_EQ(HeroOwnFigure, 0);
-  EXPECT_EQ(FigureJumpState, 1);
-  EXPECT_EQ(JumpProfileLength, kHighJumpLength);
-  // A second entry does not set the high jump again.
-  JumpProfileLength = kNormalJumpLength;
-  Level6Part2();
-  EXPECT_EQ(JumpProfileLength, kNormalJumpLength);
-
-  struct Case {
-    int x, on_ground;
-    bool jumps;
-  } cases[] = {{1170, 1, false}, {1171, 1, true}, {1177, 1, true}, {1178, 1, false}, {1174, 0, false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.x << " " << c.on_ground);
-    EdgeXAbsPos = c.x;
-    HeroOnGround = c.on_ground;
-    FigureJumpState = 1;
-    JoyY = 0;
-    JumpProfileLength = kHighJumpLength;
-    Level6Part2();
-    EXPECT_EQ(JoyY, c.jumps ? StickUpFull : 0);
-    EXPECT_EQ(FigureJumpState, c.jumps ? 0 : 1);
-    EXPECT_EQ(JumpProfileLength, c.jumps ? kNormalJumpLength : kHighJumpLength);
-  }
-}
-
-TEST_F(Level6Test, BlockColumnSteps) {
-  ASSERT_GT(LoadMapNew("level6.inc"), 0);
-  auto cell = [](int column, int row) {
-    const std::size_t at = std::size_t(row - 1) * std::size_t(BlockMap.width) + std::size_t(column - 1);
-    return std::pair<int, int>{BlockMap.sheet_plane[at], BlockMap.tile_plane[at]};
-  };
-  Level6SlideBlockColumn(42, 22, 0);
-  EXPECT_EQ(cell(42, 22), (std::pair<int, int>{1, 215}));
-  EXPECT_EQ(cell(42, 23), (std::pair<int, int>{0, 204}));
-  EXPECT_EQ(cell(42, 24), (std::pair<int, int>{0, 56}));
-  Level6SlideBlockColumn(42, 22, 1);
-  EXPECT_EQ(cell(42, 23), (std::pair<int, int>{2, 112}));
-  EXPECT_EQ(cell(42, 24), (std::pair<int, int>{0, 204}));
-  Level6SlideBlockColumn(42, 22, 2);
-  EXPECT_EQ(cell(42, 24), (std::pair<int, int>{2, 131}));
-  Level6SlideBlockColumn(42, 22, 3);
-  EXPECT_EQ(cell(42, 22), (std::pair<int, int>{1, 215}));
-  EXPECT_EQ(cell(42, 24), (std::pair<int, int>{2, 131}));
 }
 
 TEST_F(Level6Test, ASheetLoadedAgainGivesItsFormerBlockBack) {

@@ -10,6 +10,7 @@
 #include "engine/sprites.h"
 #include "level6_fixture.h"
 #include "levels_common/condition_row.h"
+#include "levels_common/object_watch.h"
 
 namespace level6test {
 namespace {
@@ -30,8 +31,7 @@ const conditiontest::Level kLevel6 = {[](const Place& at) {
                                         EdgeXAbsPos = at.x;
                                         EdgeYAbsPos = at.y;
                                         Level6Part1();
-                                        for (int e = SpriteCount - 1; e >= 0; --e)
-                                          if (SpriteRemoval[e] != -1) RemoveSpriteAt(e);
+                                        objecttest::Reap();
                                       },
                                       3};
 
@@ -39,7 +39,7 @@ std::vector<Row> Rows() {
   return {
       // Extra 18 lies in the desert (184, 366): not laid out again once
       // taken, nor after the view has left the zone and come back.
-      Taken(kLevel6, "DesertExtra18", {1, 116, 274}, 18, nullptr, Place{1, 600, 274}),
+      Taken(kLevel6, "desert_extra_18", {1, 116, 274}, 18, nullptr, Place{1, 600, 274}),
   };
 }
 

@@ -1,6 +1,6 @@
 // Level 6 started on the generated data as the program starts it: the
 // runner figure lands on the floor of row 25 at the start view (the
-// program's own picture of it: run_test.cpp).
+// program's own picture of it: part2_run_test.cpp).
 #include <filesystem>
 
 #include "engine/game_state.h"
