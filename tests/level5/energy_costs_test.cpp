@@ -663,25 +663,7 @@ const std::vector<CostRow>& EnergyCostTest::Rows() {
        [](int x, int y) {
          View(2042, 3200);
          Put(7053, x, y);
-         MorayFromHole({.x1 = 1600,
-                        .x2 = 2300,
-                        .y1 = 3000,
-                        .y2 = 3500,
-                        .head = 7053,
-                        .tail = 7054,
-                        .x = 2100,
-                        .start_y = 3356,
-                        .top_y = 3242,
-                        .state_slot = kHoleMoray1State,
-                        .leave_slot = kHoleMoray1Leave,
-                        .cycle_slot = kHoleMoray1Cycle,
-                        .delay_slot = kHoleMoray1Delay,
-                        .hit_slot = kHoleMoray1Hits,
-                        .cycles = 5,
-                        .b1 = 243,
-                        .b2 = 244,
-                        .b3 = 245,
-                        .trigger_x = 2042});
+         Level5Part3Steps();
        },
        kAtHero, kBeside},
       {"part 3: the RM creature's grab",

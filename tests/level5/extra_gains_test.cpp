@@ -13,7 +13,7 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
-#include "level5/objects_fixture.h"
+#include "level5/level5_fixture.h"
 #include "levels/level5/level5_private.h"
 #include "levels_common/extra_gain.h"
 
@@ -147,7 +147,7 @@ const std::vector<ExtraRow>& Rows() {
   return rows;
 }
 
-class ExtraGainTest : public ObjectTest {};
+using ExtraGainTest = ObjectTest;
 
 TEST_F(ExtraGainTest, EachExtraGivesItsGainOnlyInsideItsPlace) {
   for (const ExtraRow& row : Rows()) {

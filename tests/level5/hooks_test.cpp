@@ -1,13 +1,26 @@
-// Level 5's hooks: the shot hooks on a small sprite fixture, the block hook,
-// the smart bomb, the take-extra rows, the hero-free boxes, the wall cells
-// and the machine faces; and the object zone (x1, x2, y1, y2) of levels 5
-// and 6.
+// Level 5's hooks (the shot, block, take, use and draw hooks the
+// dispatchers call, and the hero-free boxes): on a small sprite fixture the
+// shot rows, the block hook, the take-extra rows, the hero-free boxes, the
+// wall cells and the machine faces, and the object zone (x1, x2, y1, y2) of
+// levels 5 and 6; through the part's zones the shot at the last monster of
+// each group, the places where the background tests are off, the guard
+// monkeys beaten by shots and the life extra at each of its places.
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
 #include "engine/enemy_bar.h"
+#include "engine/energy_score.h"
 #include "engine/extras.h"
+#include "engine/game_state.h"
 #include "level5/level5_fixture.h"
+#include "level5/objects_rows.h"
+#include "level5/part1_fixture.h"
 #include "levels/common/sprite_keys.h"
 #include "levels/common/zone.h"
+#include "levels/level5/level5.h"
 #include "levels/level6/level6.h"
+#include "levels_common/object_watch.h"
 #include "platform/palette.h"
 
 namespace level5test {
@@ -452,6 +465,375 @@ TEST_F(HookTest, ObjectZoneOfLevelsFiveAndSix) {
     const int p = FindPlacedExtra(18);
     ASSERT_GE(p, 0);
     EXPECT_EQ(SpriteRemoval[PlacedExtras[p].sprite] != -1, c.removed);
+  }
+}
+
+}  // namespace
+}  // namespace level5test
+
+// -------------------------------------------------------------------------
+// A shot at the last monster of each group of level 5, in each part, with
+// the view just inside and just outside the stretch where the group lives:
+// which hit count it adds to (the group's last slot, so a wrong step
+// between the monsters shows), whether the shot stops, and what goes with
+// it (the monster burst and gone, points, the push of a jellyfish).
+
+namespace level5test {
+namespace {
+
+using Level5ShotRowTest = ObjectTest;
+
+struct ShotCase {
+  int part, x, y;  // the view
+  int key;
+  Slot slot;
+  int before, after, result;
+  int points = 0;       // score gained
+  bool gone = false;    // the monster is taken away
+  Slot also = kNoSlot;  // a second slot the hit sets ...
+  int also_value = 0;   // ... to this value
+};
+
+void RunShot(const ShotCase& c) {
+  SCOPED_TRACE(testing::Message() << "part " << c.part << " view " << c.x << "," << c.y << " key " << c.key);
+  for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+  ResetSpriteTable();
+  HeroShotCount = 0;
+  LEVELPART = c.part;
+  HeroFacing = 1;  // the hero faces right: a jellyfish he hits dashes to the left
+  EdgeXAbsPos = c.x;
+  EdgeYAbsPos = c.y;
+  S(c.slot) = c.before;
+  AddSprite(c.key, 100, 200);
+  const int score = Score;
+  const int shot = AddShot(104, 210);
+  EXPECT_EQ(Level5ShotHitSprite(shot, 0), c.result);
+  EXPECT_EQ(S(c.slot), c.after);
+  EXPECT_EQ(Score - score, c.points);
+  EXPECT_EQ(objecttest::Alive(c.key), !c.gone);
+  if (c.also != kNoSlot) {
+    EXPECT_EQ(S(c.also), c.also_value);
+  }
+}
+
+TEST_F(Level5ShotRowTest, ShotCountsOnTheLastMonsterOfEachGroupOfTheFirstPart) {
+  const ShotCase cases[] = {
+      {1, 300, 300, 7022, kTreeMonkey4Hits, 0, 1, kUsed, 20},
+      {1, 300, 300, 7889, kSineOctopus3Hits, 0, 1, kUsed},
+      {1, 300, 300, 7889, kSineOctopus3Hits, -1, -1, kMissed},  // gone: the shot flies on
+      {1, 300, 300, 7044, kShaftWall7Hits, 0, 1, kUsed},
+      {1, 300, 300, 7044, kShaftWall7Hits, -1, -1, kMissed},
+      {1, 300, 300, 7066, kCaveWall7Hits, 0, 1, kUsed},
+      {1, 300, 300, 7066, kCaveWall7Hits, -1, -1, kMissed},
+      {1, 300, 300, 7132, kPopUp4Hits, 0, 1, kUsed},
+      {1, 300, 300, 7103, kClimbWall12Hits, 0, 4, kUsed},
+      {1, 300, 300, 7103, kClimbWall12Hits, -1, -1, kMissed},
+      {1, 300, 300, 7876, kCabinCrab2State, 0, 1, kUsed},
+      {1, 300, 300, 7002, kShoreCrab3State, 0, 1, kUsed},
+      {1, 300, 1999, 7156, kBoxOctopus1Hits + 3 * 14, 0, 1, kUsed},
+      {1, 300, 1999, 7156, kBoxOctopus1Hits + 3 * 14, -1, -1, kMissed},
+      {1, 300, 2000, 7156, kBoxOctopus1Hits + 3 * 14, 0, 0, kMissed},
+      {1, 300, 300, 7168, kWhaleHits, 0, 1, kUsed},
+      {1, 300, 300, 7168, kWhaleHits, -1, -1, kMissed},
+  };
+  for (const ShotCase& c : cases) RunShot(c);
+}
+
+TEST_F(Level5ShotRowTest, ShotCountsOnTheLastMonsterOfEachGroupOfTheSecondPart) {
+  const ShotCase cases[] = {
+      {2, 300, 300, 7192, kShoreOctopus1Hits + 3 * 4, 0, 1, kUsed},
+      {2, 300, 300, 7192, kShoreOctopus1Hits + 3 * 4, -1, -1, kMissed},
+      {2, 300, 300, 7203, kBalloon1State + 4 * 4, 0, -80, kUsed, 0, true},
+      {2, 300, 300, 7203, kBalloon1State + 4 * 4, -5, -5, kMissed},
+      {2, 300, 1999, 7144, kKraken1Timer + 3 * 2, 4, 0, kUsed, 50, true, kKraken1Count + 3 * 2, 0},
+      {2, 300, 2001, 7145, kLowKraken1Timer + 3 * 3, 4, 0, kUsed, 50, true},
+      {2, 2001, 499, 7248, kGoblin3Hits, 0, 1, kUsed},
+      {2, 2699, 300, 7260, kGoblin6Hits, 0, 1, kUsed},
+      {2, 2700, 300, 7260, kGoblin6Hits, 0, 0, kMissed},
+      {2, 2300, 500, 7248, kGoblin3Hits, 0, 0, kMissed},
+      {2, 2001, 801, 7321, kJellyfish9Hits, 0, 1, kUsed, 0, false, kJellyfish9Dash, -25},
+      {2, 2699, 999, 7320, kJellyfish9Hits, 0, 1, kUsed},
+      {2, 2300, 800, 7321, kJellyfish9Hits, 0, 0, kMissed},
+      {2, 2300, 1000, 7321, kJellyfish9Hits, 0, 0, kMissed},
+      {2, 2401, 2001, 7151, kLowOctopus1Hits + 3 * 5, 0, 1, kUsed},
+      {2, 2401, 2001, 7151, kLowOctopus1Hits + 3 * 5, -1, -1, kMissed},
+      {2, 2400, 2001, 7151, kLowOctopus1Hits + 3 * 5, 0, 0, kMissed},
+      {2, 300, 2001, 7637, kDeepPiranhaPair1Hits + 3 * 4, 0, 1, kUsed},
+      {2, 300, 2001, 7637, kDeepPiranhaPair1Hits + 3 * 4, 2, 3, kUsed, 0, true, kDeepPiranhaPair5State, -1},
+      {2, 300, 2000, 7637, kDeepPiranhaPair1Hits + 3 * 4, 0, 0, kMissed},
+      {2, 1601, 2001, 7681, kRs1Hits, 0, 1, kUsed},
+      {2, 2499, 2001, 7701, kRs2Hits, 0, 1, kUsed},
+      {2, 1600, 2001, 7681, kRs1Hits, 0, 0, kMissed},
+      {2, 300, 1901, 7198, kMachineOctopus1Hits + 3 * 3, 0, 1, kUsed},
+      {2, 300, 1901, 7198, kMachineOctopus1Hits + 3 * 3, -1, -1, kMissed},
+      {2, 300, 1900, 7198, kMachineOctopus1Hits + 3 * 3, 0, 0, kMissed},
+  };
+  for (const ShotCase& c : cases) RunShot(c);
+}
+
+TEST_F(Level5ShotRowTest, ShotCountsOnTheLastMonsterOfEachGroupOfTheThirdPart) {
+  const ShotCase cases[] = {
+      {3, 1999, 2601, 7145, kDeepKraken4Hits, 0, 1, kUsed},
+      {3, 1999, 2601, 7145, kDeepKraken4Hits, -1, -1, kMissed},
+      {3, 2000, 2601, 7145, kDeepKraken4Hits, 0, 0, kMissed},
+      {3, 1999, 2600, 7145, kDeepKraken4Hits, 0, 0, kMissed},
+      {3, 2599, 2901, 7060, kCeilingMoray2Hits, 0, 1, kUsed, 0, false, kCeilingMoray2Delay, -10},
+      {3, 2599, 2900, 7060, kCeilingMoray2Hits, 0, 0, kMissed},
+      {3, 2601, 2901, 7060, kHoleMoray6Hits, 0, 1, kUsed, 0, false, kHoleMoray6Delay, -10},
+      {3, 2601, 2901, 7068, kHoleMoray9Hits, 0, 1, kUsed},
+      {3, 2600, 2901, 7068, kHoleMoray9Hits, 0, 0, kMissed},
+      {3, 3401, 2501, 7147, kEmergingOctopus6Hits, 0, 1, kUsed},
+      {3, 3401, 2501, 7147, kEmergingOctopus6Hits, -1, -1, kMissed},
+      {3, 3400, 2501, 7147, kEmergingOctopus6Hits, 0, 0, kMissed},
+      {3, 3401, 2500, 7147, kEmergingOctopus6Hits, 0, 0, kMissed},
+      {3, 1901, 3001, 7734, kChaser1Hits, 0, 1, kUsed},
+      {3, 1900, 3001, 7734, kChaser1Hits, 0, 0, kMissed},
+      {3, 3201, 2301, 7632, kPiranha5Hits, 0, 1, kUsed},
+      {3, 3201, 2301, 7632, kPiranha5Dir, -1, -1, kMissed, 0, false, kPiranha5Hits, 0},  // one that has burst
+      {3, 3200, 2301, 7632, kPiranha5Hits, 0, 0, kMissed},
+      {3, 3201, 2301, 7790, kPoolFollower6Hits, 0, 1, kUsed},
+      {3, 3201, 2300, 7790, kPoolFollower6Hits, 0, 0, kMissed},
+  };
+  for (const ShotCase& c : cases) RunShot(c);
+}
+
+}  // namespace
+}  // namespace level5test
+
+// -------------------------------------------------------------------------
+// What the level's hooks do that the player sees in the first two parts:
+// the three places where the hero's background tests are off, one step
+// inside and outside each edge; the guard monkeys of the lift section
+// beaten by shots, with the enemy bar going down and the monkey bursting
+// at its eleventh hit; and the crab of the lower cave dropping its smart
+// bomb where it was shot; and the hidden spots of the second part's walls
+// that a shot opens, each into its own blocks with its bursts.
+
+namespace level5test {
+namespace {
+
+// One hero shot at a sprite standing at (x, y); the shot leaves the table.
+int ShootAt(int x, int y) {
+  const int shot = AddShot(x + 4, y + 10);
+  const int r = Level5ShotHitSprite(shot, 0);
+  RequestSpriteRemoval(HeroShots[shot].sprite);
+  HeroShotCount = 0;
+  objecttest::Reap();
+  return r;
+}
+
+const std::vector<ObjectRow>& HookRows() {
+  static const std::vector<ObjectRow> rows = {
+      {"the_hero_free_places_end_exactly_at_their_edges",
+       [] {
+         // (part, x low, x high, y low, y high), all bounds inclusive.
+         struct Box {
+           int part, x1, x2, y1, y2;
+         } boxes[] = {{1, 380, 524, 1485, 1508}, {2, 2253, 2363, 1160, 1189}, {2, 2525, 2626, 1633, 1661}};
+         for (const Box& b : boxes) {
+           SCOPED_TRACE(testing::Message() << "part " << b.part << " box at " << b.x1 << "," << b.y1);
+           const int mx = (b.x1 + b.x2) / 2, my = (b.y1 + b.y2) / 2;
+           struct Probe {
+             int x, y, free;
+           } probes[] = {{b.x1, my, 0},     {b.x2, my, 0},     {mx, b.y1, 0},     {mx, b.y2, 0},
+                         {b.x1 - 1, my, 1}, {b.x2 + 1, my, 1}, {mx, b.y1 - 1, 1}, {mx, b.y2 + 1, 1}};
+           for (const Probe& p : probes) {
+             LEVELPART = b.part;
+             View(p.x, p.y);
+             EXPECT_EQ(Level5HeroFree(), p.free) << p.x << "," << p.y;
+           }
+           // The same place in another part is normal.
+           LEVELPART = b.part == 1 ? 2 : 1;
+           View(mx, my);
+           EXPECT_EQ(Level5HeroFree(), 1);
+         }
+       }},
+      {"shots_beat_each_guard_monkey_at_its_eleventh_hit_the_first_taking_the_rest_of_the_enemy_bar",
+       [] {
+         // key, nut, hit slot, blink slot, state slot, nut pause slot, burst,
+         // the bar's extra fall at the last hit.
+         struct Monkey {
+           int key, nut, hits, blink, state, pause, burst, last_extra;
+         } monkeys[] = {{7106, 7108, 110, 1022, 116, 112, 239, 10000}, {7107, 7109, 121, 1023, 127, 123, 240, 0}};
+         for (const Monkey& m : monkeys)
+           for (const bool nut_out : {true, false}) {
+             SCOPED_TRACE(testing::Message() << m.key << (nut_out ? " nut out" : " nut held"));
+             ResetSpriteTable();
+             for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+             LEVELPART = 1;
+             View(1000, 300);
+             EnemyEnergy = 40000;
+             AddSprite(m.key, 1060, 340, 16, 16);
+             AddSprite(m.nut, 1100, 380, 8, 8);
+             ScriptSlots[m.pause] = nut_out ? -5 : 3;
+             // While it blinks a shot is not taken by it.
+             ScriptSlots[m.blink] = 0;
+             EXPECT_EQ(ShootAt(1060, 340), kMissed);
+             EXPECT_EQ(ScriptSlots[m.hits], 0);
+             EXPECT_EQ(EnemyEnergy, 40000);
+             ScriptSlots[m.blink] = -1;
+             for (int hit = 1; hit <= 10; ++hit) {
+               EXPECT_EQ(ShootAt(1060, 340), kUsed) << hit;
+               EXPECT_EQ(ScriptSlots[m.hits], hit);
+               EXPECT_EQ(EnemyEnergy, 40000 - 2000 * hit);
+               EXPECT_TRUE(Alive(m.key));
+             }
+             EXPECT_FALSE(Alive(m.burst));
+             const objecttest::Change last = Changes([] { ShootAt(1060, 340); });
+             EXPECT_EQ(EnemyEnergy, 40000 - 2000 * 11 - m.last_extra);
+             EXPECT_EQ(ScriptSlots[m.hits], -1);
+             EXPECT_EQ(ScriptSlots[m.state], 2);
+             EXPECT_EQ(last.removed, nut_out ? Keys({m.key, m.nut}) : Keys({m.key}));
+             ASSERT_TRUE(Alive(m.burst));
+             EXPECT_EQ(Place({Xof(m.burst), Yof(m.burst)}), Place({1060, 340}));
+           }
+       }},
+      {"the_lower_caves_fourth_crab_drops_its_smart_bomb_three_lines_above_where_it_was_shot",
+       [] {
+         LEVELPART = 1;
+         View(400, 1100);
+         AddSprite(7872, 420, 1150, 16, 16);
+         EXPECT_EQ(ShootAt(420, 1150), kUsed);
+         EXPECT_EQ(S(level5::kCaveCrab4State), 1);
+         EXPECT_EQ(ExtraAt(9), Place({420, 1147}));
+         // A crab already on its way lets the next shot by.
+         EXPECT_EQ(ShootAt(420, 1150), kMissed);
+         EXPECT_EQ(S(level5::kCaveCrab4State), 1);
+       }},
+      {"each_wall_spot_of_the_second_part_opens_at_a_shot_inside_it_into_its_blocks_with_its_bursts",
+       [] {
+         // A block the spot writes (column, row, sheet, tile) and the burst
+         // that goes with it (key, place).
+         struct Opened {
+           int column, row, sheet, tile, burst, bx, by;
+         };
+         struct Spot {
+           int x1, x2, y1, y2, flag;  // the shot's place, inclusive
+           std::vector<Opened> opened;
+         } spots[] = {
+             {2500, 2522, 380, 410, 284, {{295, 26, 0, 0, 211, 2512, 398}, {296, 25, 0, 0, 212, 2518, 384}}},
+             {2350, 2380, 555, 580, 302, {{278, 36, 1, 127, 200, 2371, 562}}},
+             {2740, 2758, 644, 662, 340, {{325, 42, 1, 129, 201, 2753, 653}}},
+             {2270, 2288, 980, 1008, 399, {{266, 63, 1, 111, 229, 2278, 990}}},
+             {2235, 2258, 925, 945, 402, {{262, 59, 1, 111, 230, 2245, 930}}},
+             {2677, 2700, 2301, 2338, 507, {{317, 146, 1, 132, 230, 2692, 2320}}},
+             {2720, 2746, 2286, 2320, 510, {{322, 145, 1, 132, 231, 2732, 2306}}},
+         };
+         LEVELPART = 2;
+         // A shot stopping at (x, y) at its first impact step.
+         const auto shoot = [](int x, int y) {
+           ResetSpriteTable();
+           HeroShotCount = 0;
+           ClearBlockQueue();
+           const int s = AddShot(x, y);
+           HeroShots[s].impact_phase = 1;
+           Level5ShotHitBlock(s);
+         };
+         for (const Spot& spot : spots) {
+           SCOPED_TRACE(testing::Message() << "spot " << spot.flag);
+           std::vector<std::pair<int, int>> closed;
+           for (const Opened& o : spot.opened) {
+             closed.push_back(Cell(o.column, o.row));
+             ASSERT_NE(closed.back(), (std::pair<int, int>{o.sheet, o.tile}));
+           }
+           const int mx = (spot.x1 + spot.x2) / 2, my = (spot.y1 + spot.y2) / 2;
+           const std::pair<int, int> outside[] = {
+               {spot.x1 - 1, my}, {spot.x2 + 1, my}, {mx, spot.y1 - 1}, {mx, spot.y2 + 1}};
+           for (const auto& [x, y] : outside) {
+             ScriptSlots[spot.flag] = 0;
+             shoot(x, y);
+             EXPECT_EQ(ScriptSlots[spot.flag], 0) << x << "," << y;
+             for (std::size_t i = 0; i < spot.opened.size(); ++i) {
+               EXPECT_EQ(Cell(spot.opened[i].column, spot.opened[i].row), closed[i]) << x << "," << y;
+               EXPECT_FALSE(Alive(spot.opened[i].burst)) << x << "," << y;
+             }
+           }
+           const std::pair<int, int> inside[] = {{spot.x1, spot.y1}, {spot.x2, spot.y2}};
+           for (const auto& [x, y] : inside) {
+             ScriptSlots[spot.flag] = 0;
+             shoot(x, y);
+             EXPECT_EQ(ScriptSlots[spot.flag], 1) << x << "," << y;
+             for (const Opened& o : spot.opened) {
+               EXPECT_EQ(Cell(o.column, o.row), (std::pair<int, int>{o.sheet, o.tile})) << x << "," << y;
+               ASSERT_TRUE(Alive(o.burst)) << x << "," << y;
+               EXPECT_EQ(Place({Xof(o.burst), Yof(o.burst)}), Place({o.bx, o.by}));
+             }
+           }
+           // Once open, a shot there bursts nothing more.
+           shoot(mx, my);
+           for (const Opened& o : spot.opened) EXPECT_FALSE(Alive(o.burst));
+         }
+       }},
+  };
+  return rows;
+}
+
+LEVEL5_OBJECT_TABLE(Level5HookRows, Part1MapTest, HookRows());
+
+}  // namespace
+}  // namespace level5test
+
+// -------------------------------------------------------------------------
+// Where the hero of level 5 passes through the background: three boxes of
+// the view, each edge one step inside (free) and one step outside (the
+// background holds him as usual), and a box of one part in another part.
+
+namespace level5test {
+namespace {
+
+TEST(Level5HeroFree, TheHeroPassesThroughTheBackgroundInThreeBoxesOnly) {
+  struct Box {
+    int part, x1, x2, y1, y2;
+  } boxes[] = {{1, 380, 524, 1485, 1508}, {2, 2253, 2363, 1160, 1189}, {2, 2525, 2626, 1633, 1661}};
+  for (const Box& b : boxes) {
+    const int mx = (b.x1 + b.x2) / 2, my = (b.y1 + b.y2) / 2;
+    const struct {
+      int part, x, y, free;
+    } cases[] = {
+        {b.part, b.x1, my, 0},
+        {b.part, b.x2, my, 0},
+        {b.part, mx, b.y1, 0},
+        {b.part, mx, b.y2, 0},
+        {b.part, b.x1 - 1, my, 1},
+        {b.part, b.x2 + 1, my, 1},
+        {b.part, mx, b.y1 - 1, 1},
+        {b.part, mx, b.y2 + 1, 1},
+        {3 - b.part, mx, my, 1},  // the same place in the other part
+        {3, mx, my, 1},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << "part " << c.part << " at " << c.x << "," << c.y);
+      LEVELPART = c.part;
+      EdgeXAbsPos = c.x;
+      EdgeYAbsPos = c.y;
+      EXPECT_EQ(Level5HeroFree(), c.free);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace level5test
+
+// -------------------------------------------------------------------------
+// Level 5's life extra gives one life at each of its places.
+
+namespace level5test {
+namespace {
+
+TEST_F(Level5Test, TheLifeExtraGivesALifeAtEachOfItsPlaces) {
+  struct Case {
+    int part, x, y, slot;
+  } cases[] = {{2, 2300, 1200, 410}, {2, 2200, 900, 403}, {3, 3300, 3200, 750}, {4, 100, 100, 896}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "part " << c.part << " at " << c.x << "," << c.y);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    LEVELPART = c.part;
+    EdgeXAbsPos = c.x;
+    EdgeYAbsPos = c.y;
+    Lives = 3;
+    EXPECT_EQ(Level5TakeExtra(26), 1);
+    EXPECT_EQ(Lives, 4);
+    EXPECT_EQ(ScriptSlots[c.slot], 1);
   }
 }
 

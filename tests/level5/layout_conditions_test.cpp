@@ -14,7 +14,7 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
-#include "level5/objects_fixture.h"
+#include "level5/level5_fixture.h"
 #include "levels/level5/level5.h"
 #include "levels/level5/level5_private.h"
 #include "levels_common/condition_row.h"

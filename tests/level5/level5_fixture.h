@@ -1,21 +1,27 @@
-// The fixture of the level 5 tests: the game rules' machine and images, with
-// level 5's files of the generated data set copied into the data root's
-// l5_dta, which is the current directory, as at the level start.
+// The fixtures of the level 5 tests shared by every part: the game rules'
+// machine and images, with level 5's files of the generated data set copied
+// into the data root's l5_dta, which is the current directory, as at the
+// level start (Level5Test); and the level's objects on it (ObjectTest).
 #pragma once
 #include <filesystem>
 #include <utility>
 
 #include "engine/blocks.h"
+#include "engine/energy_score.h"
+#include "engine/game_state.h"
 #include "engine/rules_fixture.h"
 #include "engine/sprites.h"
 #include "levels/level5/level5.h"
 #include "levels/level5/level5_private.h"
+#include "levels_common/object_watch.h"
 #include "machine/dos.h"
 #include "platform/block_map.h"
+#include "platform/loaders.h"
 
 namespace level5test {
 
 using namespace level5;
+using objecttest::Reap;
 
 class Level5Test : public rulestest::RulesTest {
  protected:
@@ -86,6 +92,44 @@ class Level5Test : public rulestest::RulesTest {
   }
 
   std::filesystem::path dir_;
+};
+
+// The level's objects on a sprite fixture: the level's images loaded, the
+// view at (300, 300) on land, damage taken in full and plenty of energy,
+// with a few sprite helpers. Killed sprites leave the table by
+// objecttest::Reap (the draw passes are not run here).
+class ObjectTest : public Level5Test {
+ protected:
+  void SetUp() override {
+    Level5Test::SetUp();
+    if (IsSkipped()) return;
+    LoadLevel5();
+    EdgeXAbsPos = 300;
+    EdgeYAbsPos = 300;
+    AutoScrollDirection = 0;
+    CameraMode = 0;
+    DamagePercent = 100;
+    AngelAbsent = 1;
+    ProtectionEnded = 1;
+    MaxEnergy = 100000;
+    Energy = 100000;
+  }
+  // Energy lost in one call.
+  template <class F>
+  int Loss(F&& f) {
+    const int before = Energy;
+    f();
+    return before - Energy;
+  }
+  // A place where a sprite touches the hero at the current view.
+  static int HeroX() { return EdgeXAbsPos + 60; }
+  static int HeroY() { return EdgeYAbsPos + 80; }
+  static int Xof(int key) { return SpriteField(SpriteX, FindSprite(key)); }
+  static int Yof(int key) { return SpriteField(SpriteY, FindSprite(key)); }
+  static bool Alive(int key) {
+    const int e = FindSprite(key);
+    return e >= 0 && SpriteRemoval[e] == -1;
+  }
 };
 
 }  // namespace level5test

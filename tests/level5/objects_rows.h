@@ -1,15 +1,17 @@
 // What the rows of level 5's object tables share: the object fixture's
 // sprite helpers as free functions (a row is a function of its own, not a
 // member of the fixture), the view, a picture test and the pixel places of
-// a sprite frame by frame.
+// a sprite frame by frame, and the order in which a range of keys (bursts,
+// mostly) first shows over a run of frames.
 #pragma once
 #include <functional>
+#include <ostream>
 #include <utility>
 #include <vector>
 
 #include "engine/blocks.h"
 #include "engine/extras.h"
-#include "level5/objects_fixture.h"
+#include "level5/level5_fixture.h"
 #include "levels_common/object_watch.h"
 
 namespace level5test {
@@ -68,6 +70,13 @@ inline void Zones() {
 inline bool Shows(int key, const char* image) {
   return SpriteField(SpriteImage, FindSprite(key)) == ImageSlots[Level5Slot(image)];
 }
+// The keys of the explosion sprites standing now.
+inline std::vector<int> Explosions() {
+  std::vector<int> keys;
+  for (int i = 0; i < SpriteCount; ++i)
+    if (SpriteExplosionTick[i] >= 0 || SpriteSmallExplosionTick[i] >= 0) keys.push_back(SpriteKeys[i]);
+  return keys;
+}
 // First (0) or second (1) clip row of a sprite.
 inline int ClipRow(int key, int which) { return SpriteField(SpriteClipRow, FindSprite(key), which); }
 // Left edge in pixels after each of `frames` calls of `frame` (-1 when gone).
@@ -78,6 +87,38 @@ inline std::vector<int> PixelTrack(int key, int frames, const std::function<void
     out.push_back(objecttest::Alive(key) ? objecttest::PixelX(key) : -1);
   }
   return out;
+}
+
+// Where a sprite is.
+inline Place At(int key) { return Place{Xof(key), Yof(key)}; }
+
+// A key the first time it is in the table, with a value read in that frame
+// and its place.
+struct FirstShow {
+  int key, note;
+  Place at;
+  bool operator==(const FirstShow&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& os, const FirstShow& f) {
+  return os << f.key << " at " << f.at << " (" << f.note << ')';
+}
+
+// The keys first..last in the order they first show over `frames` calls of
+// `frame`, each with `note()` of that frame.
+inline std::vector<FirstShow> FirstShows(
+    int first, int last, int frames, const std::function<void()>& frame,
+    const std::function<int()>& note = [] { return 0; }) {
+  std::vector<FirstShow> seen;
+  for (int n = 0; n < frames; ++n) {
+    frame();
+    for (int key = first; key <= last; ++key) {
+      if (FindSprite(key) < 0) continue;
+      bool known = false;
+      for (const FirstShow& f : seen) known = known || f.key == key;
+      if (!known) seen.push_back({key, note(), Place{Xof(key), Yof(key)}});
+    }
+  }
+  return seen;
 }
 
 }  // namespace level5test

@@ -2,7 +2,7 @@
 // with the generated map loaded, the part set to 2 and the hero alive, and
 // a few sprite readings.
 #pragma once
-#include "level5/objects_fixture.h"
+#include "level5/level5_fixture.h"
 #include "levels/level5/level5_private.h"
 
 namespace level5test {

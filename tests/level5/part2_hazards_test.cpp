@@ -13,7 +13,7 @@
 namespace level5test {
 namespace {
 
-class Part2HazardTest : public Part2Test {};
+using Part2HazardTest = Part2Test;
 
 TEST_F(Part2HazardTest, BalloonRisesFiresAndRisesAgainEightyFramesAfterAHit) {
   View(1600, 400);

@@ -3,7 +3,7 @@
 // mine's splinters and the path follower that waits for the mines.
 #include <vector>
 
-#include "level5/objects_fixture.h"
+#include "level5/level5_fixture.h"
 #include "levels/level5/level5_private.h"
 #include "levels_common/object_watch.h"
 
@@ -28,7 +28,7 @@ constexpr Slot kFollowerSlot = kPathFollower;
 
 constexpr int kZone[4] = {0, 5000, 0, 5000};
 
-class Part3HazardTest : public ObjectTest {};
+using Part3HazardsWithTestArguments = ObjectTest;
 
 // Swimmer 7770 between x 500 and 540 at y 400; bombs 7771..7773 drop at x
 // 510, 520, 530 and burst below y 600.
@@ -58,7 +58,7 @@ void Swimmer() {
                       .floor_y3 = 600});
 }
 
-TEST_F(Part3HazardTest, SwimmerDropsABombAtEachDropXOnlyWhileThatBombIsGone) {
+TEST_F(Part3HazardsWithTestArguments, SwimmerDropsABombAtEachDropXOnlyWhileThatBombIsGone) {
   S(kSwimmerDir) = 0;
   S(kSwimmerPause) = 0;
   Swimmer();
@@ -91,7 +91,7 @@ TEST_F(Part3HazardTest, SwimmerDropsABombAtEachDropXOnlyWhileThatBombIsGone) {
   EXPECT_TRUE(Alive(251));
 }
 
-TEST_F(Part3HazardTest, SwimmerTurnsJustPastEitherBoundAndKeepsPatrolling) {
+TEST_F(Part3HazardsWithTestArguments, SwimmerTurnsJustPastEitherBoundAndKeepsPatrolling) {
   S(kSwimmerDir) = 0;
   S(kSwimmerPause) = 0;
   Swimmer();
@@ -147,7 +147,7 @@ void Octopus() {
                    .emerge_slot = kGrowEmerge});
 }
 
-TEST_F(Part3HazardTest, OctopusGrowsInSixFramesAndAgainTenFramesAfterItsDeath) {
+TEST_F(Part3HazardsWithTestArguments, OctopusGrowsInSixFramesAndAgainTenFramesAfterItsDeath) {
   for (Slot s = kGrowXDir; s <= kGrowEmerge; s = s + 1) S(s) = 0;
   Octopus();
   ASSERT_TRUE(Alive(7142));
@@ -179,7 +179,7 @@ TEST_F(Part3HazardTest, OctopusGrowsInSixFramesAndAgainTenFramesAfterItsDeath) {
 // Shots that land while the octopus is still coming out count on the hit
 // slot, but once grown it starts afresh: moving right and down, and four
 // more hits to burst.
-TEST_F(Part3HazardTest, OctopusHitWhileGrowingStartsFreshRightAndDown) {
+TEST_F(Part3HazardsWithTestArguments, OctopusHitWhileGrowingStartsFreshRightAndDown) {
   for (Slot s = kGrowXDir; s <= kGrowEmerge; s = s + 1) S(s) = 0;
   Octopus();
   S(kGrowHits) = 3;
@@ -217,7 +217,7 @@ void Lightning() {
                    .gate_slot = kGateSlot});
 }
 
-TEST_F(Part3HazardTest, LightningRisesBurstsAtItsTopAndAGateOfMinusOneKeepsItOff) {
+TEST_F(Part3HazardsWithTestArguments, LightningRisesBurstsAtItsTopAndAGateOfMinusOneKeepsItOff) {
   S(kLightningSlot) = 0;
   S(kGateSlot) = 0;
   Lightning();
@@ -249,7 +249,7 @@ TEST_F(Part3HazardTest, LightningRisesBurstsAtItsTopAndAGateOfMinusOneKeepsItOff
   EXPECT_EQ(S(kLightningSlot), -40);
 }
 
-TEST_F(Part3HazardTest, MineSplintersBurstFlyUpAndEnd) {
+TEST_F(Part3HazardsWithTestArguments, MineSplintersBurstFlyUpAndEnd) {
   S(kSplintersSlot) = 1;
   MineSplinters(7776, 7777, 7778, 7779, 1750, 3150, 256, 257, kSplintersSlot);
   ASSERT_TRUE(Alive(256));
@@ -275,7 +275,7 @@ TEST_F(Part3HazardTest, MineSplintersBurstFlyUpAndEnd) {
   EXPECT_EQ(S(kSplintersSlot), -1);
 }
 
-TEST_F(Part3HazardTest, PathFollowerWaitsForEachMineInTurnAndWalksItsThreeLegs) {
+TEST_F(Part3HazardsWithTestArguments, PathFollowerWaitsForEachMineInTurnAndWalksItsThreeLegs) {
   EXPECT_EQ(Level5Part3Path[0].count, 50);
   EXPECT_EQ(Level5Part3Path[1].count, 30);
   EXPECT_EQ(Level5Part3Path[2].count, 35);

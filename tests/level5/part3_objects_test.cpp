@@ -6,7 +6,7 @@
 
 #include "engine/enemy_bar.h"
 #include "engine/extras.h"
-#include "level5/objects_fixture.h"
+#include "level5/level5_fixture.h"
 #include "levels/level5/level5_private.h"
 #include "levels_common/object_watch.h"
 #include "platform/palette.h"
@@ -22,7 +22,7 @@ constexpr Slot kHunterSlot = kHunterTarget;
 
 constexpr int kZone[4] = {0, 5000, 0, 5000};
 
-class Part3ObjectTest : public ObjectTest {};
+using Part3ObjectTest = ObjectTest;
 
 // ---- crushers: the hall's five, as the part's script runs them ----
 

@@ -2,7 +2,9 @@
 // of an object's zone that the part lets it reach. One pixel inside the
 // active area the object is there; in the edge band it is taken away; one
 // pixel past the band (between band and active area) it stays away; back
-// inside it is made again. `frame` is one frame of the part's own running.
+// inside it is made again. `frame` is one frame of the part's own running;
+// ScriptFrame is that of the second and third parts, and WalkZone walks a
+// zone with it and then checks where its extras lie.
 #pragma once
 #include <functional>
 #include <string>
@@ -10,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/blocks.h"
 #include "engine/extras.h"
 #include "level5/objects_rows.h"
+#include "levels/level5/level5_private.h"
 
 namespace level5test {
 
@@ -89,6 +93,38 @@ void WalkZoneEdges(const ZoneWalk<Extra>& z, const std::function<void()>& frame)
   if (z.edges & kRight) WalkEdge(z, frame, true, z.x2 - 6, 1);
   if (z.edges & kTop) WalkEdge(z, frame, false, z.y1 + 6, -1);
   if (z.edges & kBottom) WalkEdge(z, frame, false, z.y2 - 6, 1);
+}
+
+// One frame of the part's script (2 or 3), ended as the draw pass would.
+inline void ScriptFrame() {
+  ClearBlockQueue();
+  if (LEVELPART == 2) Level5Part2Steps();
+  else Level5Part3Steps();
+  objecttest::Reap();
+}
+
+// The zone walked with the part's script running; then where its extras lie.
+inline void WalkZone(const ZoneWalk<Appearing>& z) {
+  WalkZoneEdges(z, ScriptFrame);
+  if (testing::Test::HasFatalFailure()) return;
+  for (const Appearing& e : z.extras) EXPECT_EQ(ExtraAt(e.key), Place({e.x, e.y})) << "extra " << e.key;
+}
+
+// The three crabs by the way down into the third part: both parts' scripts
+// run them in the same zone.
+inline void WalkWayDownCrabs() {
+  WalkZone({1600,
+            2800,
+            1800,
+            2500,
+            2300,
+            2300,
+            kAll,
+            {7000, 7001, 7002},
+            {},
+            2,
+            [] {},
+            {{7000, 1900, 2118}, {7001, 1822, 2118}, {7002, 1954, 2118}}});
 }
 
 }  // namespace level5test

@@ -1,16 +1,16 @@
-// What the player sees of the big ground creatures and the gauge of level
-// 5's third part, run as the part's script places them: the RM creature of
-// the RM room in both its appearances, the two RS creatures of the east
-// rooms, each with its body, its shot and the death its hit limit sets, and
-// the gauge that lets the view pass for 350 frames once it was shot open.
-// One row per routine. Each frame ends as the draw pass would, with the
-// killed sprites taken away.
+// What the player sees of level 5's third part's east end, run as the
+// part's script places them: the RM creature of the RM room in both its
+// appearances, the two RS creatures of the east rooms with their bodies,
+// shots and deaths, where the scroll stops for the second one, the gauge
+// that lets the view pass, and where the swarm spot's extras land.
 #include <algorithm>
 #include <ostream>
 #include <utility>
 #include <vector>
 
-#include "level5/rows_b_rows.h"
+#include "engine/extras.h"
+#include "level5/objects_rows.h"
+#include "level5/part3_fixture.h"
 
 namespace level5test {
 namespace {
@@ -48,7 +48,7 @@ void StartAppearance(const Appearance& a) {
 }
 constexpr Appearance kAppearances[] = {{"first", false}, {"second", true}};
 
-const std::vector<ObjectRow>& Rows() {
+const std::vector<ObjectRow>& Level5Part3RoomsRows() {
   static const std::vector<ObjectRow> rows = {
       {"rm_creature_rises_at_its_place_and_its_shot_hits_only_within_its_14_lines",
        [] {
@@ -383,7 +383,70 @@ const std::vector<ObjectRow>& Rows() {
   return rows;
 }
 
-LEVEL5_OBJECT_TABLE(Level5Part3Rooms, Part3Test, Rows());
+LEVEL5_OBJECT_TABLE(Level5Part3Rooms, Part3Test, Level5Part3RoomsRows());
+
+}  // namespace
+}  // namespace level5test
+
+// -------------------------------------------------------------------------
+// What the player sees of more of level 5's third-part routines, run as the
+// part's script places them: where the scroll stops for the second RS
+// creature and goes on again once it is dead; where the swarm spot's four
+// extras lie once they have landed.
+// One row per routine. Each frame ends as the draw pass would, with the
+// killed sprites taken away.
+
+namespace level5test {
+namespace {
+
+const std::vector<ObjectRow>& Level5Part3WalkedObjectsRows() {
+  static const std::vector<ObjectRow> rows = {
+      {"second_rs_creature_stops_the_scroll_past_x_3578_and_lets_it_go_once_dead",
+       [] {
+         // In the last scroll step the view stops once it is past x 3578
+         // while the creature lives; with the creature dead it scrolls right
+         // again from there.
+         struct Case {
+           int view_x;
+           bool dead;
+           int direction_before, direction_after;
+         } cases[] = {{3578, false, 1, 1}, {3579, false, 1, -99}, {3578, true, -99, -99}, {3579, true, -99, 1}};
+         for (const Case& c : cases) {
+           SCOPED_TRACE(testing::Message() << "x " << c.view_x << (c.dead ? ", dead" : ", alive"));
+           ResetSpriteTable();
+           for (Slot s = kRsFirstPause; s <= kRsSecondState; s = s + 1) S(s) = 0;
+           S(kRsFirstState) = -100;
+           S(kRsSecondState) = c.dead ? -100 : 0;
+           Level5ScrollStep = 11;
+           AutoScrollDirection = c.direction_before;
+           View(c.view_x, 3150);
+           Part3Frame();
+           EXPECT_EQ(AutoScrollDirection, c.direction_after);
+         }
+       }},
+      {"swarm_spot_extras_lie_side_by_side_once_landed",
+       [] {
+         // Landed, bomb 16, energy 12, extra shot 0 and extra 41 lie 8 units
+         // apart from x 3774 on line 2540.
+         for (Slot s : {kExtra16Hop, kSwarmExtra12Hop, kSwarmExtra0Hop, kExtra41Hop}) S(s) = -1;
+         View(3500, 2500);
+         Part3Frame();
+         struct Lying {
+           int kind, x;
+         } extras[] = {{16, 3774}, {12, 3782}, {0, 3790}, {41, 3798}};
+         for (const Lying& e : extras) {
+           SCOPED_TRACE(e.kind);
+           const int i = FindPlacedExtra(e.kind);
+           ASSERT_GE(i, 0);
+           const int sprite = PlacedExtras[i].sprite;
+           EXPECT_EQ(Place({SpriteField(SpriteX, sprite), SpriteField(SpriteY, sprite)}), Place({e.x, 2540}));
+         }
+       }},
+  };
+  return rows;
+}
+
+LEVEL5_OBJECT_TABLE(Level5Part3WalkedObjects, Part3Test, Level5Part3WalkedObjectsRows());
 
 }  // namespace
 }  // namespace level5test

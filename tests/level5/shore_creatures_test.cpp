@@ -1,10 +1,15 @@
-// The shore and sea creatures of level 5 on a sprite fixture: crabs and
+// The shore and sea creatures of level 5: on a sprite fixture the crabs and
 // their shells, monkeys and nuts, piranhas, wall creatures, octopuses and
-// rising arrows.
+// rising arrows; and, as the first part's zones run them, the shore crabs
+// bursting into shells, the monkeys throwing nuts sideways, the piranha
+// pairs, the cave's sine octopus and the captain's doors closing in.
 #include <algorithm>
 #include <vector>
 
-#include "level5/objects_fixture.h"
+#include "level5/level5_fixture.h"
+#include "level5/objects_rows.h"
+#include "level5/part1_fixture.h"
+#include "levels_common/object_watch.h"
 
 namespace level5test {
 namespace {
@@ -12,79 +17,12 @@ namespace {
 // The rise slot the respawn test gives its octopus: a shore octopus's.
 constexpr Slot kRiseSlot = kShoreOctopus1Rise;
 
-class CreatureTest : public ObjectTest {
- protected:
-  static bool Shows(int key, const char* image) {
-    return SpriteField(SpriteImage, FindSprite(key)) == ImageSlots[Level5Slot(image)];
-  }
-};
+using CreatureTest = ObjectTest;
 
-TEST_F(CreatureTest, CrabBurstsInItsContactWindowAndOnlyItsShellsHurt) {
-  struct Case {
-    int dx, dy;
-    bool bursts;
-  } cases[] = {{72, 70, true}, {74, 84, true}, {71, 75, false}, {75, 75, false}, {73, 69, false}, {73, 85, false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
-    ResetSpriteTable();
-    S(kShoreCrab1State) = 0;
-    S(kShoreCrab1Anim) = 1;  // no picture step this frame moves the crab
-    AddSprite(7000, EdgeXAbsPos + c.dx, EdgeYAbsPos + c.dy);
-    const int loss = Loss([] {
-      CrabPart1({.x1 = 0,
-                 .x2 = 800,
-                 .y1 = 0,
-                 .y2 = 800,
-                 .crab = 7000,
-                 .x = 0,
-                 .y = 0,
-                 .shell1 = 7007,
-                 .shell2 = 7008,
-                 .shell3 = 7009,
-                 .dx1 = -5,
-                 .dy1 = -1,
-                 .dx2 = 0,
-                 .dy2 = -5,
-                 .dx3 = 5,
-                 .dy3 = 2,
-                 .state_slot = kShoreCrab1State,
-                 .anim_slot = kShoreCrab1Anim,
-                 .burst_key = 200});
-    });
-    EXPECT_EQ(loss, 0);  // the crab itself never hurts
-    EXPECT_EQ(S(kShoreCrab1State), c.bursts ? 2 : 0);
-    EXPECT_EQ(FindSprite(7008) >= 0, c.bursts);
-  }
-  // Flying shells: 150 once a frame whatever the number touching; gone -> -1.
-  ResetSpriteTable();
-  S(kShoreCrab1State) = 2;
-  AddSprite(7007, HeroX(), HeroY(), 8, 5);
-  AddSprite(7008, HeroX(), HeroY(), 8, 5);
-  EXPECT_EQ(Loss([] {
-              CrabPart1({.x1 = 0,
-                         .x2 = 800,
-                         .y1 = 0,
-                         .y2 = 800,
-                         .crab = 7000,
-                         .x = 0,
-                         .y = 0,
-                         .shell1 = 7007,
-                         .shell2 = 7008,
-                         .shell3 = 7009,
-                         .dx1 = -5,
-                         .dy1 = -1,
-                         .dx2 = 0,
-                         .dy2 = -5,
-                         .dx3 = 5,
-                         .dy3 = 2,
-                         .state_slot = kShoreCrab1State,
-                         .anim_slot = kShoreCrab1Anim,
-                         .burst_key = 200});
-            }),
-            150);
-  EXPECT_LT(Xof(7007), HeroX());
-  EXPECT_EQ(Yof(7007), HeroY() - 1);
-  ResetSpriteTable();
+// The first shore crab's keys and slots on a zone and place of the test's
+// own: the whole view in its zone, its shells thrown (-5, -1), (0, -5) and
+// (5, 2).
+void CrabOnTestArguments() {
   CrabPart1({.x1 = 0,
              .x2 = 800,
              .y1 = 0,
@@ -104,6 +42,34 @@ TEST_F(CreatureTest, CrabBurstsInItsContactWindowAndOnlyItsShellsHurt) {
              .state_slot = kShoreCrab1State,
              .anim_slot = kShoreCrab1Anim,
              .burst_key = 200});
+}
+
+TEST_F(CreatureTest, CrabWithTestArgumentsBurstsInItsContactWindowAndOnlyItsShellsHurt) {
+  struct Case {
+    int dx, dy;
+    bool bursts;
+  } cases[] = {{72, 70, true}, {74, 84, true}, {71, 75, false}, {75, 75, false}, {73, 69, false}, {73, 85, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
+    ResetSpriteTable();
+    S(kShoreCrab1State) = 0;
+    S(kShoreCrab1Anim) = 1;  // no picture step this frame moves the crab
+    AddSprite(7000, EdgeXAbsPos + c.dx, EdgeYAbsPos + c.dy);
+    const int loss = Loss([] { CrabOnTestArguments(); });
+    EXPECT_EQ(loss, 0);  // the crab itself never hurts
+    EXPECT_EQ(S(kShoreCrab1State), c.bursts ? 2 : 0);
+    EXPECT_EQ(FindSprite(7008) >= 0, c.bursts);
+  }
+  // Flying shells: 150 once a frame whatever the number touching; gone -> -1.
+  ResetSpriteTable();
+  S(kShoreCrab1State) = 2;
+  AddSprite(7007, HeroX(), HeroY(), 8, 5);
+  AddSprite(7008, HeroX(), HeroY(), 8, 5);
+  EXPECT_EQ(Loss([] { CrabOnTestArguments(); }), 150);
+  EXPECT_LT(Xof(7007), HeroX());
+  EXPECT_EQ(Yof(7007), HeroY() - 1);
+  ResetSpriteTable();
+  CrabOnTestArguments();
   EXPECT_EQ(S(kShoreCrab1State), -1);
 }
 
@@ -575,6 +541,349 @@ TEST_F(CreatureTest, RisingArrowHurtsDuringItsPause) {
   RisingArrow(7179, 1834, 1211, 1752, 1123, kRisingArrow1, 20, 40);
   EXPECT_EQ(S(kRisingArrow1), -40);
 }
+
+}  // namespace
+}  // namespace level5test
+
+// -------------------------------------------------------------------------
+// What the player sees of the object routines of level 5's first part that
+// no other test watches: the shore crabs bursting into shells and walking
+// their beat, the monkeys throwing nuts sideways, the piranha pairs, the
+// cave's sine octopus and the captain's doors closing in. One row per
+// routine; each sets its object up, runs frames and reads the sprite table.
+// Each frame ends as the draw pass would, with the killed sprites taken
+// away.
+
+namespace level5test {
+namespace {
+
+// The first shore crab (7000 at 212, 309, beat 184..216) with its shells
+// 7007..7009 thrown (-5, -1), (0, -5) and (5, 2), in its zone.
+void ShoreCrab() {
+  CrabPart1({.x1 = 0,
+             .x2 = 400,
+             .y1 = 0,
+             .y2 = 600,
+             .crab = 7000,
+             .x = 212,
+             .y = 309,
+             .shell1 = 7007,
+             .shell2 = 7008,
+             .shell3 = 7009,
+             .dx1 = -5,
+             .dy1 = -1,
+             .dx2 = 0,
+             .dy2 = -5,
+             .dx3 = 5,
+             .dy3 = 2,
+             .state_slot = kShoreCrab1State,
+             .anim_slot = kShoreCrab1Anim,
+             .burst_key = 200});
+  objecttest::Reap();
+}
+
+// The third tree monkey (7021 at 580, 340) throwing nut 7025: 65 frames'
+// pause after a series of 5, thrown left while the view is left of 511.
+void TreeNutThrower() {
+  NutThrowingMonkey({.monkey = 7021,
+                     .nut = 7025,
+                     .pause_slot = kNutMonkey1Pause,
+                     .count_slot = kNutMonkey1Count,
+                     .dir_slot = kNutMonkey1Dir,
+                     .face_slot = kNutMonkey1Face,
+                     .pause_len = 65,
+                     .per_series = 5,
+                     .split_x = 511,
+                     .burst_key = 512});
+  objecttest::Reap();
+}
+
+// The cliff's first monkey (7215 at 1708, 308) throwing nut 7216 down to the
+// floor line 532; thrown left while the view is left of 1638.
+void CliffNutThrower() {
+  NutThrowingMonkeyToFloor({.monkey = 7215,
+                            .nut = 7216,
+                            .pause_slot = kCliffNutMonkey1Pause,
+                            .count_slot = kCliffNutMonkey1Count,
+                            .dir_slot = kCliffNutMonkey1Dir,
+                            .face_slot = kCliffNutMonkey1Face,
+                            .pause_len = 65,
+                            .per_series = 5,
+                            .split_x = 1638,
+                            .floor_y = 532,
+                            .burst_key = 229});
+  objecttest::Reap();
+}
+
+// The first guard monkey of the lift section (7106 at 876, 340) throwing
+// nut 7108 to the right, 30 frames between nuts, 3 to a series.
+void GuardNutThrower(int to_right) {
+  SidewaysNutMonkey({.monkey = 7106,
+                     .nut = 7108,
+                     .pause_slot = kGuardMonkey1Pause,
+                     .count_slot = kGuardMonkey1Count,
+                     .dir_slot = kGuardMonkey1Dir,
+                     .face_slot = kGuardMonkey1Face,
+                     .pause_len = 30,
+                     .per_series = 3,
+                     .to_right = to_right,
+                     .ignored = 204});
+  objecttest::Reap();
+}
+
+// The first piranha pair of the shore (7027/7028 at 600, 470) swimming
+// between x 556 and 618, its pictures changing every 6 frames.
+void ShorePiranhas() {
+  PiranhaPair({.x1 = 100,
+               .x2 = 800,
+               .y1 = 100,
+               .y2 = 700,
+               .fish1 = 7027,
+               .fish2 = 7028,
+               .x = 600,
+               .y = 470,
+               .dir_slot = kShorePiranhaPair1Dir,
+               .counter_slot = kShorePiranhaPair1Counter,
+               .hit_slot = kShorePiranhaPair1Hits,
+               .bite = -25,
+               .left_x = 556,
+               .right_x = 618,
+               .period = 12});
+  objecttest::Reap();
+}
+
+// The first sine octopus of the cave (7887 at 380, 1180) swimming right
+// first, 2 pixels a frame, between x 380 and 476 on the sine table.
+void CaveSineOctopus() {
+  SineOctopus({.x1 = 0,
+               .x2 = 800,
+               .y1 = 1005,
+               .y2 = 3000,
+               .octopus = 7887,
+               .x = 380,
+               .base_y = 1180,
+               .left_x = 380,
+               .right_x = 476,
+               .xdir_slot = kSineOctopus1XDir,
+               .phase_slot = kSineOctopus1Phase,
+               .hit_slot = kSineOctopus1Hits,
+               .burst_key = 229,
+               .dx = 2,
+               .t = 1,
+               .table_slot = kSineTableImage,
+               .period = 100});
+  objecttest::Reap();
+}
+
+const std::vector<ObjectRow>& Level5Part1ObjectsRows() {
+  static const std::vector<ObjectRow> rows = {
+      {"shore_crab_bursts_into_three_shells_that_fly_until_they_leave_the_screen",
+       [] {
+         View(140, 230);  // the crab's place is in the view's contact window
+         ShoreCrab();     // the crab appears, and does nothing else this frame
+         ASSERT_TRUE(Alive(7000));
+         EXPECT_EQ(Xof(7000), 212);
+         EXPECT_EQ(Yof(7000), 309);
+         const objecttest::Change burst = Changes(ShoreCrab);
+         EXPECT_EQ(burst.created, Keys({200, 7007, 7008, 7009}));  // the burst and three shells
+         EXPECT_EQ(burst.removed, Keys({7000}));
+         for (int shell : {7007, 7008, 7009}) {
+           EXPECT_EQ(Pixel(shell), 2 * 212 + 8);  // 4 units right of the crab
+           EXPECT_EQ(Yof(shell), 317);            // 8 lines below it
+         }
+         // Each shell flies its own way: (-5, -1), (0, -5), (5, 2) a frame.
+         const int x1 = Pixel(7007), x3 = Pixel(7009);
+         EXPECT_EQ(YTrack(7008, 3, ShoreCrab), (std::vector<int>{312, 307, 302}));
+         EXPECT_EQ(Pixel(7007), x1 - 15);
+         EXPECT_EQ(Yof(7007), 314);
+         EXPECT_EQ(Pixel(7009), x3 + 15);
+         EXPECT_EQ(Yof(7009), 323);
+         // With the other two gone the third flies on by itself.
+         KillSprite(7007);
+         KillSprite(7008);
+         objecttest::Reap();
+         EXPECT_EQ(PixelSteps(7009, 3, ShoreCrab), (std::vector<int>{5, 5, 5}));
+         EXPECT_EQ(S(kShoreCrab1State), 2);
+         // Off the screen it is gone, and the crab with it for good.
+         const int frames = objecttest::RunUntil([] { return !Alive(7009); }, 100, ShoreCrab);
+         EXPECT_LT(frames, 100);
+         ShoreCrab();
+         EXPECT_EQ(S(kShoreCrab1State), -1);
+         ShoreCrab();
+         EXPECT_FALSE(Alive(7000));
+       }},
+      {"shore_crab_and_its_shells_vanish_in_the_edge_band_and_the_burst_is_kept",
+       [] {
+         View(140, 230);
+         ShoreCrab();
+         ShoreCrab();  // burst
+         ASSERT_TRUE(Alive(7008));
+         View(2, 230);  // within 4 of the zone's left edge
+         EXPECT_EQ(Changes(ShoreCrab).removed, Keys({7007, 7008, 7009}));
+         EXPECT_EQ(S(kShoreCrab1State), 2);
+       }},
+      {"shore_crab_walks_its_beat_one_pixel_a_frame_turning_at_both_ends",
+       [] {
+         AddSprite(7000, 188, 309);
+         S(kShoreCrab1Dir) = 0;
+         auto patrol = [] { CrabPatrol(7000, 184, 216, kShoreCrab1Dir); };
+         // Left until its x is 184 (pixel 371 counts as x 184 and fine 3),
+         // then back right.
+         EXPECT_EQ(PixelTrack(7000, 6, patrol), (std::vector<int>{375, 374, 373, 372, 371, 372}));
+         // Right until its x is 216 (pixel 432), then back left.
+         SpriteX[FindSprite(7000)] = 214;
+         SpriteFineX[FindSprite(7000)] = 0;
+         EXPECT_EQ(PixelTrack(7000, 5, patrol), (std::vector<int>{429, 430, 431, 432, 431}));
+         // Nothing walks when the crab is gone.
+         KillSprite(7000);
+         objecttest::Reap();
+         patrol();
+         EXPECT_FALSE(Alive(7000));
+       }},
+      {"tree_monkey_throws_its_nut_away_from_the_view_and_turns_its_face",
+       [] {
+         for (const bool left : {true, false}) {
+           SCOPED_TRACE(left ? "view left of the split" : "view right of the split");
+           ResetSpriteTable();
+           for (Slot s = kNutMonkey1Pause; s <= kNutMonkey1Face; s = s + 1) S(s) = 0;
+           View(left ? 510 : 511, 100);  // the hero stands above the nut's way
+           AddSprite(7021, 580, 340);
+           TreeNutThrower();  // the nut appears at the monkey's hand
+           ASSERT_TRUE(Alive(7025));
+           EXPECT_EQ(Pixel(7025), 2 * 580 + 16);
+           EXPECT_EQ(Yof(7025), 367);
+           EXPECT_TRUE(Shows(7021, left ? "AFFE_5" : "AFFE_4"));
+           // Falling 3 lines and flying 2 pixels sideways a frame.
+           EXPECT_EQ(PixelSteps(7025, 3, TreeNutThrower), (std::vector<int>(3, left ? -2 : 2)));
+           EXPECT_EQ(Yof(7025), 376);
+           // It bursts at the floor line 480 and the next nut waits 5 frames.
+           objecttest::RunUntil([] { return !Alive(7025); }, 100, TreeNutThrower);
+           EXPECT_TRUE(Alive(512));
+           EXPECT_EQ(S(kNutMonkey1Pause), -5);
+         }
+       }},
+      {"cliff_monkey_nut_bursts_on_its_floor_line_and_a_hit_does_not_end_the_series",
+       [] {
+         View(1600, 100);
+         AddSprite(7215, 1708, 308);
+         for (Slot s = kCliffNutMonkey1Pause; s <= kCliffNutMonkey1Face; s = s + 1) S(s) = 0;
+         CliffNutThrower();
+         ASSERT_TRUE(Alive(7216));
+         EXPECT_EQ(Yof(7216), 329);  // 21 lines below the monkey
+         EXPECT_EQ(PixelSteps(7216, 2, CliffNutThrower), (std::vector<int>{-2, -2}));
+         objecttest::RunUntil([] { return !Alive(7216); }, 200, CliffNutThrower);
+         EXPECT_TRUE(Alive(229));
+         EXPECT_EQ(S(kCliffNutMonkey1Pause), -5);
+         // A nut that meets the hero costs 150 and the series goes on.
+         S(kCliffNutMonkey1Pause) = 0;
+         CliffNutThrower();
+         ASSERT_TRUE(Alive(7216));
+         SpriteX[FindSprite(7216)] = HeroX();
+         SpriteY[FindSprite(7216)] = HeroY();
+         EXPECT_EQ(Loss(CliffNutThrower), 150);
+         EXPECT_FALSE(Alive(7216));
+         EXPECT_EQ(S(kCliffNutMonkey1Pause), -5);
+       }},
+      {"guard_monkey_nut_jumps_up_ten_lines_and_flies_four_pixels_a_frame",
+       [] {
+         for (const int to_right : {1, 0}) {
+           SCOPED_TRACE(to_right != 0 ? "to the right" : "to the left");
+           ResetSpriteTable();
+           for (Slot s = kGuardMonkey1Pause; s <= kGuardMonkey1Dir; s = s + 1) S(s) = 0;
+           S(kGuardMonkey1Face) = 0;
+           View(to_right != 0 ? 800 : 890, 260);  // the hero behind the monkey
+           AddSprite(7106, 876, 340);
+           GuardNutThrower(to_right);
+           ASSERT_TRUE(Alive(7108));
+           EXPECT_EQ(Pixel(7108), 2 * 876 + 16);
+           EXPECT_EQ(Yof(7108), 361);
+           GuardNutThrower(to_right);  // the throw: up 10 lines at once
+           EXPECT_EQ(Yof(7108), 351);
+           EXPECT_TRUE(Shows(7106, to_right != 0 ? "AFFE_R" : "AFFE_L"));
+           const int step = to_right != 0 ? 4 : -4;
+           EXPECT_EQ(PixelSteps(7108, 3, [to_right] { GuardNutThrower(to_right); }),
+                     (std::vector<int>{step, step, step}));
+           EXPECT_EQ(Yof(7108), 351);
+           // Off the screen it ends; the next waits 30 frames.
+           objecttest::RunUntil([] { return !Alive(7108); }, 200, [to_right] { GuardNutThrower(to_right); });
+           EXPECT_FALSE(Alive(7108));
+           EXPECT_EQ(S(kGuardMonkey1Pause), -30);
+         }
+         // The third nut of a series is followed by a pause three times as long.
+         View(800, 260);
+         S(kGuardMonkey1Count) = 2;
+         S(kGuardMonkey1Pause) = 0;
+         GuardNutThrower(1);
+         objecttest::RunUntil([] { return !Alive(7108); }, 200, [] { GuardNutThrower(1); });
+         EXPECT_EQ(S(kGuardMonkey1Pause), -90);
+         EXPECT_EQ(S(kGuardMonkey1Count), 0);
+       }},
+      {"piranha_pair_swims_side_by_side_one_pixel_a_frame_between_its_ends",
+       [] {
+         View(400, 400);
+         EXPECT_EQ(Changes(ShorePiranhas).created, Keys({7027, 7028}));
+         EXPECT_EQ(Pixel(7027), 1200);
+         EXPECT_EQ(Pixel(7028), 1216);  // 8 units on
+         EXPECT_EQ(Yof(7028), 470);
+         EXPECT_EQ(PixelTrack(7027, 3, ShorePiranhas), (std::vector<int>{1199, 1198, 1197}));
+         EXPECT_EQ(Pixel(7028), 1213);
+         // The left end: the first fish at x 556, then back right.
+         SpriteX[FindSprite(7027)] = 558;
+         SpriteFineX[FindSprite(7027)] = 0;
+         SpriteX[FindSprite(7028)] = 566;
+         SpriteFineX[FindSprite(7028)] = 0;
+         EXPECT_EQ(PixelTrack(7027, 4, ShorePiranhas), (std::vector<int>{1115, 1115, 1116, 1117}));
+         EXPECT_EQ(Pixel(7028), 1133);
+         // The right end: the second fish at x 618, then back left.
+         SpriteX[FindSprite(7027)] = 608;
+         SpriteX[FindSprite(7028)] = 616;
+         SpriteFineX[FindSprite(7028)] = 2;
+         EXPECT_EQ(PixelTrack(7028, 4, ShorePiranhas), (std::vector<int>{1235, 1236, 1236, 1235}));
+       }},
+      {"cave_sine_octopus_swims_two_pixels_a_frame_between_its_ends_and_bursts_at_its_fourth_hit",
+       [] {
+         View(300, 1100);
+         CaveSineOctopus();
+         ASSERT_TRUE(Alive(7887));
+         EXPECT_EQ(Xof(7887), 380);
+         EXPECT_EQ(objecttest::PixelSteps(7887, 3, CaveSineOctopus), (std::vector<int>{2, 2, 2}));
+         // Turning beyond x 476 (its pixel 956 counts as x 478) and back.
+         SpriteX[FindSprite(7887)] = 476;
+         SpriteFineX[FindSprite(7887)] = 0;
+         EXPECT_EQ(PixelTrack(7887, 3, CaveSineOctopus), (std::vector<int>{954, 956, 954}));
+         // Touching it costs 20 a frame.
+         SpriteX[FindSprite(7887)] = HeroX();
+         SpriteY[FindSprite(7887)] = HeroY();
+         EXPECT_EQ(Loss(CaveSineOctopus), 20);
+         // The fourth hit: a burst where it swims, and it is gone for good.
+         S(kSineOctopus1Hits) = 4;
+         const objecttest::Change burst = Changes(CaveSineOctopus);
+         EXPECT_EQ(burst.created, Keys({229}));
+         EXPECT_EQ(burst.removed, Keys({7887}));
+         CaveSineOctopus();
+         EXPECT_FALSE(Alive(7887));
+       }},
+      {"captains_doors_and_arrows_close_in_one_pixel_a_frame",
+       [] {
+         const int keys[] = {7110, 7111, 7112, 7121, 7122, 7123, 7124};
+         for (int k : keys) AddSprite(k, 1240, 360);
+         KillSprite(7122);
+         objecttest::Reap();
+         PushCaptainGroup(FindSprite(7110));
+         for (int k : keys) {
+           SCOPED_TRACE(k);
+           if (k == 7122) {
+             EXPECT_FALSE(Alive(k));  // a piece that is gone is not brought back
+           } else {
+             EXPECT_EQ(Pixel(k), 2 * 1240 + 1);
+           }
+         }
+       }},
+  };
+  return rows;
+}
+
+LEVEL5_OBJECT_TABLE(Level5Part1Objects, ObjectTest, Level5Part1ObjectsRows());
 
 }  // namespace
 }  // namespace level5test

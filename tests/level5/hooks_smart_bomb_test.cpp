@@ -11,7 +11,7 @@
 
 #include "engine/extras.h"
 #include "engine/game_state.h"
-#include "level5/objects_fixture.h"
+#include "level5/part1_fixture.h"
 #include "levels_common/object_watch.h"
 
 namespace level5test {

@@ -1,88 +1,17 @@
-// Level 5's checkpoints and its water and air rule.
+// Level 5's water and air rule: the water lines and surface bands, where
+// the hero goes into and out of the water, the dry box east of the cliffs,
+// the air running out and the energy it drains, and the diving figure the
+// air gives him.
+#include <utility>
+#include <vector>
+
 #include "engine/energy_score.h"
 #include "engine/extras.h"
-#include "level5/level5_fixture.h"
+#include "level5/objects_rows.h"
+#include "level5/part1_fixture.h"
 
 namespace level5test {
 namespace {
-
-using CheckpointTest = Level5Test;
-
-std::pair<int, int> Touched(int n) {
-  const Level5CheckpointBox& b = Level5CheckpointRow(n);
-  return {5, b.art.tile + 20 * b.art.tile_row + 3};
-}
-std::pair<int, int> Idle(int n) {
-  const Level5CheckpointBox& b = Level5CheckpointRow(n);
-  return {5, b.art.tile + 20 * b.art.tile_row + 1};
-}
-
-TEST_F(CheckpointTest, BoxBoundsAreStrict) {
-  LoadTheMap();
-  struct Case {
-    int part, x, y, marker1, add_x, add_y;
-    int stored;
-  } cases[] = {
-      {1, 682, 330, 1, 0, 0, 0},    {1, 683, 330, 1, 0, 0, 1},     {1, 703, 330, 1, 0, 0, 1},
-      {1, 704, 330, 1, 0, 0, 0},    {1, 690, 320, 1, 0, 0, 0},     {1, 690, 341, 1, 0, 0, 1},
-      {1, 690, 330, 0, 0, 0, 0},  // box 1 only once the marker is shown
-      {2, 690, 330, 1, 0, 0, 0},  // box 1 belongs to part 1
-      {1, 380, 1500, 0, 0, 0, 2},   {2, 2300, 300, 0, 0, 0, 4},    {3, 1700, 2050, 0, 0, 0, 8},
-      {3, 3390, 3210, 0, 0, 0, 10},  // box 10 on the view without an offset
-      {3, 3380, 3210, 0, 5, 0, 10},  // and on the hero's own place with one
-      {3, 3390, 3210, 0, 25, 0, 0}, {3, 3390, 3195, 0, 0, 10, 10}, {4, 130, 360, 0, 0, 0, 11},
-      {5, 130, 360, 0, 0, 0, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.part << " " << c.x << "," << c.y << " +" << c.add_x << "," << c.add_y);
-    LEVELPART = c.part;
-    EdgeXAbsPos = c.x;
-    EdgeYAbsPos = c.y;
-    AddVehX = c.add_x;
-    AddVehY = c.add_y;
-    Level5Marker1Shown = c.marker1;
-    Level5Checkpoint = 0;
-    Level5CheckRestart();
-    EXPECT_EQ(Level5Checkpoint, c.stored);
-  }
-}
-
-TEST_F(CheckpointTest, MarkersTurnTouchedAndBackToIdle) {
-  LoadTheMap();
-  LEVELPART = 1;
-  EdgeXAbsPos = 380;
-  EdgeYAbsPos = 1500;
-  Level5CheckRestart();
-  ASSERT_EQ(Level5Checkpoint, 2);
-  const Level5CheckpointBox& b2 = Level5CheckpointRow(2);
-  EXPECT_EQ(Cell(b2.column + 1, b2.row), Touched(2));
-  EXPECT_EQ(Cell(b2.column + 1, b2.row + 2), (std::pair<int, int>{5, Touched(2).second + 40}));
-  // Standing on: nothing more is queued.
-  const int queued = BlockReplaceCount;
-  Level5CheckRestart();
-  EXPECT_EQ(BlockReplaceCount, queued);
-  // On to checkpoint 3, then back to 2.
-  EdgeXAbsPos = 1420;
-  EdgeYAbsPos = 820;
-  Level5CheckRestart();
-  EXPECT_EQ(Level5Checkpoint, 3);
-  const Level5CheckpointBox& b3 = Level5CheckpointRow(3);
-  EXPECT_EQ(Cell(b2.column + 1, b2.row), Idle(2));
-  EXPECT_EQ(Cell(b3.column + 1, b3.row + 1), (std::pair<int, int>{5, Touched(3).second + 20}));
-  EdgeXAbsPos = 380;
-  EdgeYAbsPos = 1500;
-  Level5CheckRestart();
-  EXPECT_EQ(Level5Checkpoint, 2);
-  EXPECT_EQ(Cell(b2.column + 1, b2.row), Touched(2));
-  EXPECT_EQ(Cell(b3.column + 1, b3.row), Idle(3));
-  // A reset of checkpoint 0 or 12 writes nothing.
-  const int before = BlockReplaceCount;
-  for (int n : {0, 12}) {
-    Level5Checkpoint = n;
-    Level5ResetMarker();
-  }
-  EXPECT_EQ(BlockReplaceCount, before);
-}
 
 using WaterTest = Level5Test;
 
@@ -213,6 +142,103 @@ TEST_F(WaterTest, PartFourDrainsEverywhereAndPartThreeOnlyWhileTheViewFollows) {
   EXPECT_EQ(UnderWater, 1);
   EXPECT_EQ(Energy, 4970);
 }
+
+// Under water or not after one frame of the water rule at view (x, y).
+struct WaterCase {
+  int part, x, y, under_before, under_after;
+  bool dry = false;  // in the dry box: the leave values, under water or not
+};
+void RunWater(const WaterCase& c) {
+  SCOPED_TRACE(testing::Message() << "part " << c.part << " at " << c.x << "," << c.y << " under " << c.under_before);
+  View(c.x, c.y);
+  UnderWater = c.under_before;
+  CameraMode = 1;
+  HeroFigureA = HeroFigureB = 1;
+  HeroFigureC = 0;
+  const int lost = Loss([&] { Level5WaterAndAir(c.part); });
+  EXPECT_EQ(UnderWater, c.under_after);
+  // Leaving shows the dry figure with the tall erase area for 2 frames; a
+  // hero under water without air loses 15 a frame.
+  const bool left = c.dry || (c.under_before == 1 && c.under_after == 0);
+  EXPECT_EQ(HeroFigureC, left ? 2 : 0);
+  EXPECT_EQ(lost, c.under_after == 1 ? 15 : 0);
+}
+
+const std::vector<ObjectRow>& WaterRows() {
+  static const std::vector<ObjectRow> rows = {
+      {"the_water_lines_of_the_first_two_parts_one_step_each_side_of_their_ends",
+       [] {
+         const WaterCase cases[] = {
+             // part 1: west of x 1180 the line is 382, east of it 350
+             {1, 1179, 383, 0, 1},
+             {1, 1179, 382, 0, 0},
+             {1, 1181, 351, 0, 1},
+             {1, 1181, 350, 0, 0},
+             {1, 1180, 383, 0, 0},
+             // rising out: at x 1180 the west line, east of it the east one
+             {1, 1180, 381, 1, 0},
+             {1, 1181, 351, 1, 1},
+             {1, 1181, 349, 1, 0},
+             // between x 1200 and 1300 no rising takes the hero out
+             {1, 1199, 349, 1, 0},
+             {1, 1200, 349, 1, 1},
+             {1, 1300, 349, 1, 1},
+             // part 2: the line is 350 from x 1381 to 1849 and 366 east of 1850
+             {2, 1381, 351, 0, 1},
+             {2, 1381, 350, 0, 0},
+             {2, 1849, 351, 0, 1},
+             {2, 1380, 351, 0, 0},
+             {2, 1851, 367, 0, 1},
+             {2, 1851, 366, 0, 0},
+             {2, 1381, 349, 1, 0},
+             {2, 1849, 349, 1, 0},
+             {2, 1850, 340, 1, 1},
+             {2, 1380, 340, 1, 1},
+             {2, 1851, 365, 1, 0},
+             {2, 1851, 366, 1, 1},
+         };
+         for (const WaterCase& c : cases) RunWater(c);
+       }},
+      {"east_of_x_2700_below_y_1850_the_hero_is_always_dry_in_the_second_and_third_parts",
+       [] {
+         const WaterCase cases[] = {
+             {2, 2701, 1851, 1, 0, true},
+             {2, 2700, 1851, 1, 1},
+             {2, 2701, 1850, 1, 1},
+             {3, 2701, 1851, 1, 0, true},
+             {3, 2700, 1851, 1, 1},
+             {3, 2701, 1850, 1, 1},
+             // the dry box also keeps him from diving in
+             {2, 2701, 1851, 0, 0, true},
+             {2, 2700, 1851, 0, 1},
+         };
+         for (const WaterCase& c : cases) RunWater(c);
+       }},
+      {"the_air_shows_the_diving_figure_in_the_second_part_always_and_in_the_first_only_while_the_view_follows",
+       [] {
+         struct Case {
+           int part, camera;
+           int figure;  // HeroFigureA after the frame: 0 = diving
+         } cases[] = {{1, 1, 0}, {1, 0, 1}, {2, 1, 0}, {2, 0, 0}};
+         for (const Case& c : cases) {
+           SCOPED_TRACE(testing::Message() << "part " << c.part << " camera " << c.camera);
+           View(c.part == 1 ? 500 : 1500, 600);
+           UnderWater = 1;
+           CameraMode = c.camera;
+           HeroFigureA = HeroFigureB = 1;
+           if (ExtraNotCarried(35) != 0) StoreExtra(35);
+           ExtraTimer = 10;
+           EXPECT_EQ(Loss([&] { Level5WaterAndAir(c.part); }), 0);
+           EXPECT_EQ(HeroFigureA, c.figure);
+           EXPECT_EQ(HeroFigureB, 1);
+           EXPECT_EQ(ExtraTimer, 9);
+         }
+       }},
+  };
+  return rows;
+}
+
+LEVEL5_OBJECT_TABLE(Level5Water, Part1MapTest, WaterRows());
 
 }  // namespace
 }  // namespace level5test

@@ -1,3 +1,237 @@
+// The hazards only level 5's first part places: on a sprite and map
+// fixture the pop-up creature, the moray rising through the floor, the
+// falling arrow, the whale and the teleporter step; through the part's zones
+// what the player sees of the hazards below the captain's cabin: the whale of
+// the second route, the lift and the arrow from the lift cave's ceiling, the
+// third route's rising arrows.
+#include <algorithm>
+#include <cstddef>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/blocks.h"
+#include "engine/extras.h"
+#include "level5/level5_fixture.h"
+#include "level5/objects_rows.h"
+#include "level5/part1_fixture.h"
+#include "platform/controls.h"
+#include "platform/sprite_draw.h"
+
+namespace level5test {
+namespace {
+
+class Part1HazardTest : public ObjectTest {
+ protected:
+  void SetUp() override {
+    ObjectTest::SetUp();
+    if (IsSkipped()) return;
+    LoadTheMap();
+  }
+};
+
+TEST_F(Part1HazardTest, PopUpCreatureHurtsEvenWhenDead) {
+  AddSprite(7067, EdgeXAbsPos + 60, EdgeYAbsPos + 80, 20, 40);
+  S(kPopUp1Hits) = -1;
+  const int before = Energy;
+  PopUpCreature({.x1 = 200,
+                 .x2 = 700,
+                 .y1 = 100,
+                 .y2 = 1800,
+                 .creature = 7067,
+                 .x = 586,
+                 .y = 1573,
+                 .hit_slot = kPopUp1Hits,
+                 .state_slot = kPopUp1State,
+                 .ignored = 203,
+                 .pause = 66,
+                 .wait = 30,
+                 .burst1 = 241,
+                 .burst2 = 242});
+  EXPECT_EQ(before - Energy, 15);
+  // A full cycle: rises 39, waits W, sinks, pauses P.
+  ResetSpriteTable();
+  S(kPopUp1Hits) = 0;
+  S(kPopUp1State) = 0;
+  int frames = 0;
+  int top = 9999;
+  while (S(kPopUp1State) >= 0 && frames < 500) {
+    PopUpCreature({.x1 = 200,
+                   .x2 = 700,
+                   .y1 = 100,
+                   .y2 = 1800,
+                   .creature = 7067,
+                   .x = 586,
+                   .y = 1573,
+                   .hit_slot = kPopUp1Hits,
+                   .state_slot = kPopUp1State,
+                   .ignored = 203,
+                   .pause = 66,
+                   .wait = 30,
+                   .burst1 = 241,
+                   .burst2 = 242});
+    if (FindSprite(7067) >= 0) top = std::min(top, Yof(7067));
+    ++frames;
+  }
+  EXPECT_EQ(top, 1573);
+  EXPECT_EQ(frames, 1 + 39 + 31 + 40 + 1);
+  EXPECT_EQ(S(kPopUp1State), -66);
+}
+
+TEST_F(Part1HazardTest, MorayRisesOnlyWhileTheViewIsInItsBand) {
+  for (int y : {400, 401, 511, 512}) {
+    ResetSpriteTable();
+    EdgeXAbsPos = 1200;
+    EdgeYAbsPos = y;
+    S(kFloorMoray1Rise) = 0;
+    MorayFromFloor({.x1 = 1000,
+                    .x2 = 1500,
+                    .y1 = 80,
+                    .y2 = 1200,
+                    .body = 7134,
+                    .head = 7135,
+                    .x = 1260,
+                    .y = 588,
+                    .top_y = 506,
+                    .rise_slot = kFloorMoray1Rise,
+                    .leave_slot = kFloorMoray1Leave,
+                    .count_slot = kFloorMoray1Count,
+                    .per_series = 4});
+    EXPECT_EQ(FindSprite(7134) >= 0, y > 400 && y < 512) << y;
+  }
+  // One whole rising: body up to the top line, through it, then the head.
+  ResetSpriteTable();
+  EdgeYAbsPos = 450;
+  for (int s : {144, 145, 146}) ScriptSlots[s] = 0;
+  int frames = 0;
+  while (S(kFloorMoray1Rise) >= 0 && frames < 500) {
+    MorayFromFloor({.x1 = 1000,
+                    .x2 = 1500,
+                    .y1 = 80,
+                    .y2 = 1200,
+                    .body = 7134,
+                    .head = 7135,
+                    .x = 1260,
+                    .y = 588,
+                    .top_y = 506,
+                    .rise_slot = kFloorMoray1Rise,
+                    .leave_slot = kFloorMoray1Leave,
+                    .count_slot = kFloorMoray1Count,
+                    .per_series = 4});
+    Reap();
+    ++frames;
+  }
+  EXPECT_EQ(S(kFloorMoray1Rise), -20);
+  EXPECT_EQ(S(kFloorMoray1Count), 1);
+  EXPECT_LT(FindSprite(7134), 0);
+  EXPECT_LT(FindSprite(7135), 0);
+}
+
+TEST_F(Part1HazardTest, FallingArrowFallsOnce) {
+  EdgeXAbsPos = 1344;
+  EdgeYAbsPos = 994;
+  S(kFallingArrowState) = 0;
+  int frames = 0;
+  while (S(kFallingArrowState) != 18 && frames < 200) {
+    FallingArrow(7162, 1420, 1036, 1082, kFallingArrowState, 1344, 994, 239);
+    Reap();
+    ++frames;
+  }
+  EXPECT_EQ(S(kFallingArrowState), 18);
+  EXPECT_LT(FindSprite(7162), 0);
+  for (int f = 0; f < 10; ++f) FallingArrow(7162, 1420, 1036, 1082, kFallingArrowState, 1344, 994, 239);
+  EXPECT_LT(FindSprite(7162), 0);
+  // The trigger box.
+  for (const auto& [x, y, made] : std::vector<std::tuple<int, int, bool>>{
+           {1339, 964, true}, {1354, 1004, true}, {1338, 994, false}, {1355, 994, false}, {1344, 963, false}}) {
+    ResetSpriteTable();
+    S(kFallingArrowState) = 0;
+    EdgeXAbsPos = x;
+    EdgeYAbsPos = y;
+    FallingArrow(7162, 1420, 1036, 1082, kFallingArrowState, 1344, 994, 239);
+    EXPECT_EQ(FindSprite(7162) >= 0, made) << x << "," << y;
+  }
+}
+
+WhaleArgs TheWhale() {
+  return WhaleArgs{7166,
+                   7167,
+                   7168,
+                   1764,
+                   1058,
+                   950,
+                   923,
+                   1664,
+                   kWhaleCycle,
+                   kWhalePhase,
+                   kWhaleHits,
+                   kWhaleAnim,
+                   kWhaleWait,
+                   kWhaleTimer,
+                   20,
+                   222,
+                   223,
+                   224,
+                   {7172, 7173, 7174, 7175, 7176},
+                   225,
+                   10,
+                   982,
+                   1704,
+                   7177,
+                   230,
+                   964,
+                   1660};
+}
+
+TEST_F(Part1HazardTest, WhaleDiesAtTheEleventhHitAndDropsFiveBombsAtMost) {
+  const WhaleArgs w = TheWhale();
+  EdgeXAbsPos = 1600;
+  EdgeYAbsPos = 900;
+  for (Slot s = kWhaleCycle; s <= kWhaleTimer; s = s + 1) S(s) = 0;
+  Whale(w);
+  ASSERT_GE(FindSprite(7166), 0);
+  for (int hits : {10, 11}) {
+    S(kWhaleHits) = hits;
+    Whale(w);
+    EXPECT_EQ(S(kWhaleHits), hits == 11 ? -1 : 10);
+  }
+  // A bomb pass (cycle 1): bombs every 10 frames left of the drop limit, five at most.
+  ResetSpriteTable();
+  for (Slot s = kWhaleCycle; s <= kWhaleTimer; s = s + 1) S(s) = 0;
+  S(kWhaleCycle) = 1;
+  Whale(w);
+  int most = 0;
+  for (int f = 0; f < 400 && S(kWhalePhase) >= 0; ++f) {
+    Whale(w);
+    int n = 0;
+    for (int b : w.bombs) n += FindSprite(b) >= 0 ? 1 : 0;
+    most = std::max(most, n);
+    EXPECT_LT(FindSprite(7177), 0);  // no spout on a bomb pass
+    Reap();
+  }
+  EXPECT_GE(most, 1);
+  EXPECT_LE(S(kWhaleTimer), 60);
+  EXPECT_EQ(S(kWhaleCycle), 2);
+  EXPECT_EQ(S(kWhalePhase), -20);
+}
+
+TEST_F(Part1HazardTest, TeleporterHoldsThenJumps) {
+  EdgeXAbsPos = 500;
+  EdgeYAbsPos = 900;
+  StartDelay = -1;
+  EXPECT_EQ(Level5Teleporter(7045, 560, 980), kTeleCreated);
+  EXPECT_EQ(Level5Teleporter(7045, 560, 980), kTeleStarted);
+  EXPECT_EQ(StartDelay, 0);
+  StartDelay = -2;
+  EXPECT_EQ(Level5Teleporter(7045, 560, 980), kTeleJump);
+  SpriteX[FindSprite(7045)] = 100;
+  EXPECT_EQ(Level5Teleporter(7045, 560, 980), kTeleIdle);
+}
+
+}  // namespace
+}  // namespace level5test
+
+// -------------------------------------------------------------------------
 // What the player sees of the hazards below the captain's cabin, run
 // through the first part's zones on the generated map: the whale of the
 // second route with its spout and its bombs and the teleporter that rises
@@ -7,12 +241,6 @@
 // routes.
 // One row per object; each frame ends as the draw pass would, with the
 // killed sprites taken away.
-#include <cstddef>
-#include <utility>
-#include <vector>
-
-#include "engine/blocks.h"
-#include "level5/objects_rows.h"
 
 namespace level5test {
 namespace {
@@ -27,7 +255,7 @@ void ExpectWhaleWhole() {
   EXPECT_EQ(At(7168), Place({Xof(7166) + 30, Yof(7166) + 12}));
 }
 
-const std::vector<ObjectRow>& Rows() {
+const std::vector<ObjectRow>& Level5Part1HazardsRows() {
   static const std::vector<ObjectRow> rows = {
       {"whale_rises_to_its_line_swims_left_spits_its_spout_and_swims_back_down_out_of_sight",
        [] {
@@ -323,7 +551,7 @@ const std::vector<ObjectRow>& Rows() {
   return rows;
 }
 
-LEVEL5_OBJECT_TABLE(Level5Part1Hazards, Part1MapTest, Rows());
+LEVEL5_OBJECT_TABLE(Level5Part1Hazards, Part1MapTest, Level5Part1HazardsRows());
 
 }  // namespace
 }  // namespace level5test

@@ -14,6 +14,7 @@
 #include "engine/blocks.h"
 #include "engine/extras.h"
 #include "level5/objects_rows.h"
+#include "level5/part1_fixture.h"
 #include "platform/controls.h"
 
 namespace level5test {
