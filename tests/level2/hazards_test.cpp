@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Part1, Level2Hazards, ::testing::ValuesIn(kHazards), Ro
 // ---- stones, blocks, climbers, rocks, spikes ----
 
 TEST_F(Level2, UpDownBlockRisesAndSinks207LinesWithTestArguments) {
-  constexpr Slot kPhase = kUpDownBlock5188, kPausePhase = kArrowBlock1;
+  static constexpr Slot kPhase = kUpDownBlock5188, kPausePhase = kArrowBlock1;
   const auto block = [] { UpDownBlock(1200, 1400, 5188, 140, 100, kPhase, 3); };
   const auto pausing = [] { UpDownBlockPause(1040, 1600, 5053, 150, 50, kPausePhase, 3); };
   EdgeXAbsPos = 1300;
