@@ -412,7 +412,7 @@ TEST_F(SpriteTest, ThirtyTwoDrawsBothHalvesWithBandAndHalfFlags) {
       {"left hidden", 10800 + 1080, -1, 5, true, false, false, none, Rows(0, 31, 32)},
       {"right hidden", 10800 + 1080, -1, 5, false, true, false, Rows(0, 31, 32), none},
       {"no right image", 10800 + 1080, -1, 5, false, false, true, Rows(0, 31, 32), none},
-      {"entry outside the table", 10800 + 1080, -1, 120, false, false, false, none, none},
+      {"entry outside the table", 10800 + 1080, -1, SpriteTableEntries, false, false, false, none, none},
   };
   for (const Case& c : cases) {
     FillPlanes(kSentinel, 0, 0xFFFF);
