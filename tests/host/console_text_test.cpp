@@ -368,7 +368,10 @@ void Sequence::Step() {
   const int what = Pick(100);
   if (graphics_) {
     if (what < 50) {
-      const std::string text = Text(2) + (Pick(2) ? "\n\r" : "");
+      // Drawn one at a time: the order of a call's arguments or of the two
+      // sides of a + is the compiler's, and the sequences must not be.
+      const bool line_break = Pick(2);
+      const std::string text = Text(2) + (line_break ? "\n\r" : "");
       Note("print in a picture '" + text + "'");
       Print(text);
     } else if (what < 70) {
@@ -387,7 +390,9 @@ void Sequence::Step() {
     Note("print '" + text + "'");
     Print(text);
   } else if (what < 38) {
-    SetCursor(Pick(kRows), Pick(kColumns));
+    const int column = Pick(kColumns);
+    const int row = Pick(kRows);
+    SetCursor(row, column);
     Note("cursor " + std::to_string(screen_.row) + "," + std::to_string(screen_.column));
   } else if (what < 44) {
     // A character, or blanks, written over a part of the screen by the BIOS.
