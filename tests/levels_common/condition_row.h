@@ -72,9 +72,9 @@ inline void ProbeCondition(const ConditionProbe& param) {
   EXPECT_EQ(row.seen(), met ? row.seen_when_met : !row.seen_when_met) << (met ? "condition met" : "condition not met");
 }
 
-// The test's name: the row's, then _Met or _NotMet.
+// The test's name: the row's, then _met or _not_met.
 inline std::string ConditionProbeName(const ::testing::TestParamInfo<ConditionProbe>& info) {
-  return std::get<0>(info.param).name + (std::get<1>(info.param) ? "_Met" : "_NotMet");
+  return std::get<0>(info.param).name + (std::get<1>(info.param) ? "_met" : "_not_met");
 }
 
 // Every row of a table probed met and not met, one after the other: for a
@@ -82,7 +82,7 @@ inline std::string ConditionProbeName(const ::testing::TestParamInfo<ConditionPr
 inline void ProbeEach(const std::vector<ConditionRow>& rows) {
   for (const ConditionRow& row : rows)
     for (const bool met : {true, false}) {
-      SCOPED_TRACE(row.name + (met ? "_Met" : "_NotMet"));
+      SCOPED_TRACE(row.name + (met ? "_met" : "_not_met"));
       ProbeCondition({row, met});
     }
 }
