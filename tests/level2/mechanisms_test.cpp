@@ -109,9 +109,10 @@ const ObjectRow kMechanisms[] = {
      }},
     {"carrier_platform_pair_moves_together_and_carries_the_hero",
      [] {
-       // The carriers' zone, the view at (600, 0): off the platform.
+       // The carriers' zone right of the start area, the view at (720, 0):
+       // the carrier's own call makes it there; the hero off the platform.
        const auto frame = UpperZonesFrame;
-       EdgeXAbsPos = 600;
+       EdgeXAbsPos = 720;
        EdgeYAbsPos = 0;
        frame();
        EXPECT_EQ(Xof(5012), 8 * 64 + 148);
