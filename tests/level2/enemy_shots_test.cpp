@@ -203,7 +203,7 @@ TEST_F(Level2, AKilledShotOrBombHitsOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ResetSpriteTable();
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ClearScriptSlots();
     Energy = 5000;
     DamagePercent = 100;
     Sprite(5089, 900, 1400, 32, 32);

@@ -23,7 +23,7 @@ void TestHoverHeli() { HoverHeli(5089, 90, 100, kBoss, 1400, 1600); }
 // choice), the view at (1100, 600): left of the gunners, energy to spare.
 void PatrolZoneAt() {
   V(kPickArrowPlatforms) = 2;
-  Energy = MaxEnergy = 1000000;
+  EnergyToSpare();
   EdgeXAbsPos = 1100;
   EdgeYAbsPos = 600;
 }
@@ -51,7 +51,7 @@ const ObjectRow kGunners[] = {
        EXPECT_EQ((objecttest::Place{Xof(5207), Yof(5207)}), (objecttest::Place{8 * 169 + 146, 16 * 58 - 32}));
        // A start at the middle floor's place keeps them away.
        ResetSpriteTable();
-       for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+       ClearScriptSlots();
        Level2PlaceOneMarks();
        Run(5, frame);
        ExpectNoneAlive({5204, 5207});

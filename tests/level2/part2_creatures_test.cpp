@@ -290,7 +290,7 @@ const ObjectRow kCreatures[] = {
        for (const Hopping& h : pairs) {
          SCOPED_TRACE(h.what);
          ResetSpriteTable();
-         for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+         ClearScriptSlots();
          Level2FirstCallFlag = 1;
          S(kHelisAway) = 1;
          V(kPickPart2Walkers) = 0;
