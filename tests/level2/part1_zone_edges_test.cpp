@@ -476,5 +476,30 @@ TEST_F(Part1Zones, EachCannonShotRisesItsOwnFlight) {
   }
 }
 
+// The start area's bomber trio (its layout without the flying trios) is
+// made only while the view is inside 0 < X < 325. Once it has gone, the next
+// comes when its counter has run past its stay and 150 more frames (270):
+// the frame after that.
+TEST_F(Part1Zones, TheBomberIsMadeInItsZoneAndComesAgainAfterItsStay) {
+  const auto bomber_at = [](int x) {
+    V(kPickStartArea) = 0;
+    UpperAt(x, 200);
+  };
+  for (const auto& [x, made] : {std::pair{1, true}, {0, false}, {324, true}, {325, false}}) {
+    SCOPED_TRACE(x);
+    Fresh();
+    bomber_at(x);
+    for (int key = 5080; key <= 5082; ++key) EXPECT_EQ(Alive(key), made) << key;
+  }
+  Fresh();
+  const auto frame = [&bomber_at] { bomber_at(200); };
+  frame();
+  ASSERT_TRUE(Alive(5080));
+  objecttest::RunUntil([] { return !Alive(5080) && !Alive(5081) && !Alive(5082); }, 300, frame);
+  const int gone_at = S(kStartHeliGunner);
+  ASSERT_LT(gone_at, 270);
+  EXPECT_EQ(objecttest::RunUntil([] { return Alive(5080); }, 400, frame), 270 - gone_at + 2);
+}
+
 }  // namespace
 }  // namespace level2test
