@@ -307,5 +307,23 @@ TEST_F(Part2Zones, TheSecondHelicoptersWalkedAcrossTheirEdges) {
   }
 }
 
+// The first helicopter pair, still in the air, goes down in flames as soon
+// as the view is right of x 1062, and not at 1062.
+TEST_F(Part2Zones, TheFirstHelicoptersGoDownRightOf1062) {
+  for (const auto& [x, down] : {std::pair{1062, false}, {1063, true}}) {
+    SCOPED_TRACE(x);
+    Fresh();
+    S(kHelisAway) = 0;
+    HeroAt(x, 250);
+    HeliPair();
+    ASSERT_TRUE(Alive(5511));
+    FrameAt(x, 250);
+    EXPECT_EQ(S(kHeliADown) == 1, down);
+    EXPECT_EQ(S(kHeliBDown) == 1, down);
+    EXPECT_EQ(Alive(5511), !down);
+    EXPECT_EQ(Alive(5514), !down);
+  }
+}
+
 }  // namespace
 }  // namespace level2test
