@@ -26,10 +26,17 @@ void CannonZoneAt() {
   EdgeXAbsPos = 1320;
   EdgeYAbsPos = 100;
 }
-void ShotLeftFastFrame() { ShotLeftFast(5113, 167, 37, kShotLeftFast, 36, 4, -5, 209); }
+// The lower lift's zone low down, the view at (1290, 490): the floor's fast
+// shot flies; the hero is left of its flight and clear of it.
+void FastShotZoneAt() {
+  EdgeXAbsPos = 1290;
+  EdgeYAbsPos = 490;
+}
 void ShotLeftFrame() { ShotLeft(5048, 5052, kGunnerA + 1, 0, 0, 100, 235); }
 void ShotRightFrame() { ShotRight(5219, 5223, (kGunnerWalkerTimer + 1), 8, 28, 0, 209, 220); }
-void BombFrame() { BossBomb(5273, 5089, kBossBombFirst, 101, 200); }
+// The end monster's bomb on the test's own floor, row 110 (the level's is
+// 101).
+void BombFrame() { BossBomb(5273, 5089, kBossBombFirst, 110, 200); }
 
 const ObjectRow kShots[] = {
     {"shot_up_rises_4_lines_a_frame_and_bursts_on_the_hero",
@@ -49,15 +56,16 @@ const ObjectRow kShots[] = {
      }},
     {"fast_shot_flies_4_pixels_left_a_frame_and_costs_1000",
      [] {
-       HeroFarBelow();
-       ShotLeftFastFrame();
+       FastShotZoneAt();
+       const auto frame = UpperZonesFrame;
+       frame();
        EXPECT_EQ(Xof(5113), 8 * 167 + 150);
        EXPECT_EQ(Yof(5113), 16 * 37 - 16 + 4 - 5);
-       EXPECT_EQ(PixelSteps(5113, 3, ShotLeftFastFrame), Repeat(-4, 3));
+       EXPECT_EQ(PixelSteps(5113, 3, frame), Repeat(-4, 3));
        HeroOver(5113);
-       EXPECT_EQ(EnergyLost(ShotLeftFastFrame), 1000);
-       HeroFarBelow();
-       ShotLeftFastFrame();
+       EXPECT_EQ(EnergyLost(frame), 1000);
+       LowerLiftZoneAt();  // up in the zone: the shot, once fired, flies on
+       frame();
        EXPECT_TRUE(Alive(209)) << "bursts";
      }},
     {"monster_shot_flies_2_pixels_left_to_its_end_column_on_test_arguments",
@@ -94,7 +102,7 @@ const ObjectRow kShots[] = {
        HeroOver(5223);
        EXPECT_EQ(EnergyLost(ShotRightFrame), 200);
      }},
-    {"boss_bomb_falls_askew_and_bursts_on_the_floor",
+    {"boss_bomb_falls_askew_and_bursts_on_the_floor_on_test_arguments",
      [] {
        PutSprite(5089, 900, 1400, 32, 32);
        HeroFarBelow();
@@ -105,8 +113,8 @@ const ObjectRow kShots[] = {
        EXPECT_EQ(YTrack(5273, 2, BombFrame), (Ints{1447, 1450}));
        const int lost = EnergyLost([] { RunUntil([] { return Alive(200); }, 100, BombFrame); });
        EXPECT_EQ(lost, 0);
-       EXPECT_GT(Yof(200), 16 * 101 - 14);
-       EXPECT_LE(Yof(200), 16 * 101 - 14 + 3);
+       EXPECT_GT(Yof(200), 16 * 110 - 14);
+       EXPECT_LE(Yof(200), 16 * 110 - 14 + 3);
        EXPECT_EQ(S(kBossBombFirst), 0);
      }},
     {"cannon_shot_costs_1000_in_flight",
@@ -171,10 +179,10 @@ TEST_F(Level2, MonsterShotHittingTheHeroRearmsThirteenFramesLaterWithTestArgumen
   EXPECT_EQ(S(kShot), 0);
 }
 
-TEST_F(Level2, BossBombDoesNotDoubleItself) {
+TEST_F(Level2, BossBombDoesNotDoubleItselfWithTestArguments) {
   Sprite(5089, 900, 1400, 32, 32);
-  BossBomb(5273, 5089, kBossBombFirst, 101, 200);
-  BossBomb(5273, 5089, kBossBombFirst, 101, 200);
+  BombFrame();
+  BombFrame();
   int bombs = 0;
   for (int i = 0; i < SpriteCount; ++i) bombs += SpriteKeys[i] == 5273;
   EXPECT_EQ(bombs, 1);
@@ -190,12 +198,12 @@ TEST_F(Level2, AKilledShotOrBombHitsOnce) {
     void (*frame)();
   } cases[] = {
       {"trio shot", 5123, 750, StartAreaFrame},
-      {"boss bomb", 5273, 2000, [] { BossBomb(5273, 5089, kBossBombFirst, 101, 200); }},
+      {"boss bomb on test arguments", 5273, 2000, BombFrame},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ResetSpriteTable();
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ClearScriptSlots();
     Energy = 5000;
     DamagePercent = 100;
     Sprite(5089, 900, 1400, 32, 32);

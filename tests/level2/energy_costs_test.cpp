@@ -124,6 +124,21 @@ void PacingFragments() {
 
 void RemoveSprite(int key) { RemoveSpriteAt(FindSprite(key)); }
 
+// Part 1's hazards and shots on the test's own columns (each a few columns
+// off the level's) or, for the bomb, its own floor row 110 (the level's 101),
+// and part 2's sine walker on its own keys 5400..5402: what they cost does
+// not hang on where they stand.
+void TestRisingStones() { RisingStonePair(1100, 1550, 5077, 150, 15, kRisingStones, 239); }
+void TestUpDownBlock() { UpDownBlockPause(1030, 1620, 5053, 172, 58, kArrowBlock1, 3); }
+void TestFallingRock() { FallingRock(300, 920, 5075, 84, 36, kRockA, 30, 110); }
+void TestFallingStone() { FallingStone(80, 670, 5107, 30, 41, kStone5107, 40, 230); }
+void TestGunnerShot() { ShotLeft(5048, 5052, kGunnerA + 1, 0, 0, 100, 235); }
+void TestCannonShot() { CannonShotUp(5049, 175, 15, kCannonShotA, 18, 240); }
+void TestFastShot() { ShotLeftFast(5113, 160, 37, kShotLeftFast, 36, 4, -5, 209); }
+void TestBossBomb() { BossBomb(5273, 5089, kBossBombFirst, 110, 200); }
+void TestFireBurst() { FireBurstUp(1605, 1795, 5502, 210, 105, kShaftBurstUp, 40); }
+void TestSineWalker() { SineWalker(5400, kWalkerAHits, kWalkerAState, 229, 230); }
+
 class Level2Energy : public Level2 {
  protected:
   std::uint8_t* path_ = nullptr;
@@ -222,18 +237,18 @@ std::vector<Row> Level2Energy::Rows() {
        500,
        At::kBefore,
        {0, 1}},
-      {"a rising stone",
+      {"a rising stone on test arguments",
        [] {
          HeroAt(1120, 0);
-         RisingStonePair(1100, 1550, 5077, 147, 15, kRisingStones, 239);
+         TestRisingStones();
        },
-       [] { RisingStonePair(1100, 1550, 5077, 147, 15, kRisingStones, 239); }, 5078, Corner(16, 16), 250},
-      {"an up-down block",
+       TestRisingStones, 5078, Corner(16, 16), 250},
+      {"an up-down block on test arguments",
        [] {
          HeroAt(1040, 0);
-         UpDownBlockPause(1030, 1620, 5053, 169, 58, kArrowBlock1, 3);
+         TestUpDownBlock();
        },
-       [] { UpDownBlockPause(1030, 1620, 5053, 169, 58, kArrowBlock1, 3); }, 5053, Corner(32, 32), 50},
+       TestUpDownBlock, 5053, Corner(32, 32), 50},
       {"a climber",
        [] {
          HeroAt(300, 0);
@@ -241,19 +256,19 @@ std::vector<Row> Level2Energy::Rows() {
          S(kClimber5065Phase) = 0;
        },
        [] { Climber(270, 1000, 5065, 59, 40, kClimber5065Phase, 1); }, 5065, Corner(32, 32), 100},
-      {"a falling rock",
+      {"a falling rock on test arguments",
        [] {
          HeroAt(310, 0);
-         FallingRock(300, 920, 5075, 80, 36, kRockA, 30, 110);
+         TestFallingRock();
        },
-       [] { FallingRock(300, 920, 5075, 80, 36, kRockA, 30, 110); }, 5075, Corner(32, 32), 100},
-      {"a falling stone",
+       TestFallingRock, 5075, Corner(32, 32), 100},
+      {"a falling stone on test arguments",
        [] {
          HeroAt(90, 0);
-         FallingStone(80, 670, 5107, 25, 41, kStone5107, 40, 230);
+         TestFallingStone();
          S(kStone5107) = 0;
        },
-       [] { FallingStone(80, 670, 5107, 25, 41, kStone5107, 40, 230); }, 5107, Corner(16, 16), 250},
+       TestFallingStone, 5107, Corner(16, 16), 250},
       {"a floor spike, right and top",
        [] {
          HeroAt(500, 2000);
@@ -294,25 +309,23 @@ std::vector<Row> Level2Energy::Rows() {
        5367,
        {{-74, -110}, {{-75, -110}, {-74, -111}}},
        150},
-      {"a gunner's shot",
+      {"a gunner's shot on test arguments",
        [] {
          Sprite(5048, 1500, 700);
          S(kGunnerA + 1) = 11;
-         ShotLeft(5048, 5052, kGunnerA + 1, 0, 0, 184, 235);
+         TestGunnerShot();
        },
-       [] { ShotLeft(5048, 5052, kGunnerA + 1, 0, 0, 184, 235); }, 5052, Corner(16, 16), 200},
-      {"a cannon's shot", [] { CannonShotUp(5049, 179, 15, kCannonShotA, 18, 240); },
-       [] { CannonShotUp(5049, 179, 15, kCannonShotA, 18, 240); }, 5049, Corner(16, 16), 1000, At::kAfter},
+       TestGunnerShot, 5052, Corner(16, 16), 200},
+      {"a cannon's shot on test arguments", TestCannonShot, TestCannonShot, 5049, Corner(16, 16), 1000, At::kAfter},
       {"a shot from the floor", [] { ShotUp(5111, 151, 38, kShotUpA, 64, 227); },
        [] { ShotUp(5111, 151, 38, kShotUpA, 64, 227); }, 5111, Corner(16, 16), 300, At::kAfter},
-      {"a fast shot to the left", [] { ShotLeftFast(5113, 167, 37, kShotLeftFast, 36, 4, -5, 209); },
-       [] { ShotLeftFast(5113, 167, 37, kShotLeftFast, 36, 4, -5, 209); }, 5113, Corner(16, 16), 1000, At::kAfter},
-      {"the end monster's bomb",
+      {"a fast shot to the left on test arguments", TestFastShot, TestFastShot, 5113, Corner(16, 16), 1000, At::kAfter},
+      {"the end monster's bomb on test arguments",
        [] {
          Sprite(5089, 900, 1400, 32, 32);
-         BossBomb(5273, 5089, kBossBombFirst, 101, 200);
+         TestBossBomb();
        },
-       [] { BossBomb(5273, 5089, kBossBombFirst, 101, 200); }, 5273, Corner(16, 16), 2000},
+       TestBossBomb, 5273, Corner(16, 16), 2000},
       {"a flying trio's front", TrioFliesIn, Level2Part1UpperZones, 5514, Corner(32, 32), 50},
       {"a flying trio's back", TrioFliesIn, Level2Part1UpperZones, 5516, Corner(32, 32), 50},
       {"a flying trio's shot",
@@ -350,12 +363,12 @@ std::vector<Row> Level2Energy::Rows() {
        5282,
        {{-60, -56}, {{-60, -55}}},
        50},
-      {"a fire burst",
+      {"a fire burst on test arguments",
        [] {
          HeroAt(1700, 0);
-         FireBurstUp(1605, 1795, 5502, 207, 105, kShaftBurstUp, 40);
+         TestFireBurst();
        },
-       [] { FireBurstUp(1605, 1795, 5502, 207, 105, kShaftBurstUp, 40); }, 5502, Corner(16, 16), 100, At::kAfter},
+       TestFireBurst, 5502, Corner(16, 16), 100, At::kAfter},
       {"a fire arc",
        [] {
          HeroAt(1300, 0);
@@ -436,12 +449,11 @@ std::vector<Row> Level2Energy::Rows() {
       {"a flickering hazard, lower",
        [] { Level2FlickerHazard(5598, 5599, 2378, 815, 838, 40, 44, kFlickerHazardFirst); },
        [] { Level2FlickerHazard(5598, 5599, 2378, 815, 838, 40, 44, kFlickerHazardFirst); }, 5599, Corner(16, 22), 30},
-      {"a sine walker's body", [] { SineWalker(5281, kWalkerAHits, kWalkerAState, 229, 230); },
-       [] { SineWalker(5281, kWalkerAHits, kWalkerAState, 229, 230); }, 5281, Corner(32, 32), 50},
-      {"a sine walker's upper part",
-       [] { SineWalker(5281, kWalkerAHits, kWalkerAState, 229, 230); },
-       [] { SineWalker(5281, kWalkerAHits, kWalkerAState, 229, 230); },
-       5282,
+      {"a sine walker's body on test arguments", TestSineWalker, TestSineWalker, 5400, Corner(32, 32), 50},
+      {"a sine walker's upper part on test arguments",
+       TestSineWalker,
+       TestSineWalker,
+       5401,
        {{-60, -56}, {{-60, -55}}},
        50},
       {"the walker on its circuit", CircuitWalker, CircuitWalker, 5353, Corner(32, 32), 40, At::kAfter},

@@ -80,7 +80,7 @@ const ObjectRow kFlyers[] = {
        // Out of its zone, late in its run, a trio still in sight flies on
        // and goes once it is out of sight.
        ResetSpriteTable();
-       for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+       ClearScriptSlots();
        EdgeXAbsPos = 200;
        Run(3, BomberFrame);
        EdgeXAbsPos = 400;
@@ -106,7 +106,7 @@ const ObjectRow kFlyers[] = {
        for (const Trio& t : trios) {
          SCOPED_TRACE(t.what);
          ResetSpriteTable();
-         for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+         ClearScriptSlots();
          V(kPickStartArea) = 1;
          const auto frame = UpperZonesFrame;
          const int key = t.key, shot_key = t.shot_key;

@@ -13,6 +13,26 @@ using namespace part1;
 
 // ---- gunners ----
 
+// The gunners on the test's own columns (190, the level's 196; 45, the
+// level's 49; 90, the level's 102): their heights and timing are the level's.
+void TestGunner() { Gunner(5046, 190, 38, kGunnerA, 384, 900); }
+void TestHeliGunner() { HeliGunner(5086, 45, 10, kHeliGunnerHits, 50, 250); }
+void TestHoverHeli() { HoverHeli(5089, 90, 100, kBoss, 1400, 1600); }
+
+// The arrow platforms' zone with its patrolling gunners (the level's third
+// choice), the view at (1100, 600): left of the gunners, energy to spare.
+void PatrolZoneAt() {
+  V(kPickArrowPlatforms) = 2;
+  EnergyToSpare();
+  EdgeXAbsPos = 1100;
+  EdgeYAbsPos = 600;
+}
+// The start area's helicopter gunner, the view at (300, y) in the area.
+void HeliZoneAt(int y) {
+  EdgeXAbsPos = 300;
+  EdgeYAbsPos = y;
+}
+
 const ObjectRow kGunners[] = {
     {"lower_gunners_come_out_once_the_hero_is_down_and_stay_away_after_a_start_there",
      [] {
@@ -31,15 +51,15 @@ const ObjectRow kGunners[] = {
        EXPECT_EQ((objecttest::Place{Xof(5207), Yof(5207)}), (objecttest::Place{8 * 169 + 146, 16 * 58 - 32}));
        // A start at the middle floor's place keeps them away.
        ResetSpriteTable();
-       for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+       ClearScriptSlots();
        Level2PlaceOneMarks();
        Run(5, frame);
        ExpectNoneAlive({5204, 5207});
      }},
     {"patrolling_gunner_goes_up_and_down_2_lines_and_fires_at_its_line",
      [] {
-       auto frame = [] { GunnerPatrol(5225, 160, 60, kGunner5225Hits, 672, 976, kGunner5225Direction); };
-       HeroFarBelow();
+       const auto frame = UpperZonesFrame;
+       PatrolZoneAt();
        frame();
        EXPECT_EQ(Xof(5225), 8 * 160 + 148);
        EXPECT_EQ(Yof(5225), 16 * 60 - 32);
@@ -91,8 +111,8 @@ const ObjectRow kGunners[] = {
      }},
     {"heli_gunner_follows_the_hero_two_lines_a_frame",
      [] {
-       auto frame = [] { HeliGunner(5086, 49, 10, kHeliGunnerHits, 50, 250); };
-       EdgeYAbsPos = 200;
+       const auto frame = UpperZonesFrame;
+       HeliZoneAt(200);
        frame();
        EXPECT_EQ(Xof(5086), 8 * 49 + 148);
        EXPECT_EQ(Xof(5087), 8 * 49 + 164);
@@ -100,7 +120,7 @@ const ObjectRow kGunners[] = {
        EXPECT_EQ(Yof(5088), 16 * 10 - 20);
        EXPECT_EQ(YTrack(5086, 3, frame), (Ints{142, 144, 146}));
        EXPECT_EQ(Yof(5088), 146);
-       EdgeYAbsPos = 900;  // far above it: it stops at its bottom
+       HeliZoneAt(259);  // the area's lowest view, above it: it stops at its bottom
        RunUntil([] { return Yof(5086) >= 250; }, 100, frame);
        Run(5, frame);
        EXPECT_LE(Yof(5086), 251);
@@ -120,7 +140,7 @@ const ObjectRow kGunners[] = {
        ExpectNoneAlive({5217, 5218, 5219});
        // The helicopter gunner falls 4 lines a frame and goes without bursts.
        ResetSpriteTable();
-       auto heli = [] { HeliGunner(5086, 49, 10, kHeliGunnerHits, 50, 250); };
+       const auto heli = TestHeliGunner;
        heli();
        S(kHeliGunnerHits) = 66;
        EXPECT_EQ(YTrack(5088, 3, heli), (Ints{144, 148, 152}));
@@ -140,19 +160,14 @@ const ObjectRow kGunners[] = {
          int images[3];  // -1: the part keeps counting its frames
        };
        const Wreck wrecks[] = {
-           {"L3_MO1 gunner", [] { Gunner(5046, 196, 38, kGunnerA, 384, 900); }, 5046, kGunnerA, 4, {32, 28, 29}},
+           {"L3_MO1 gunner", TestGunner, 5046, kGunnerA, 4, {32, 28, 29}},
            {"MO-L gunner",
             [] { GunnerMoL(5217, 150, 50, kGunnerWalkerTimer, 608, 928, kGunner5217Frame); },
             5217,
             kGunnerWalkerTimer,
             3,
             {-1, 125, -1}},
-           {"helicopter gunner",
-            [] { HeliGunner(5086, 49, 10, kHeliGunnerHits, 50, 250); },
-            5086,
-            kHeliGunnerHits,
-            4,
-            {81, 85, 89}},
+           {"helicopter gunner", TestHeliGunner, 5086, kHeliGunnerHits, 4, {81, 85, 89}},
        };
        for (const Wreck& w : wrecks) {
          SCOPED_TRACE(w.name);
@@ -189,29 +204,29 @@ class Level2Gunners : public Part1Rows {};
 TEST_P(Level2Gunners, DoesWhatThePlayerSees) { GetParam().check(); }
 INSTANTIATE_TEST_SUITE_P(Part1, Level2Gunners, ::testing::ValuesIn(kGunners), RowName);
 
-TEST_F(Level2, AGunnerLevelWithTheHeroArmsItsShot) {
+TEST_F(Level2, AGunnerLevelWithTheHeroArmsItsShotWithTestArguments) {
   EdgeYAbsPos = 600;
-  Gunner(5046, 196, 38, kGunnerA, 384, 900);  // created
+  TestGunner();  // created
   const int body = FindSprite(5046);
   for (int k = 0; k < 3; ++k) SpriteY[FindSprite(5046 + k)] = 672;
-  for (int n = 0; n < 11; ++n) Gunner(5046, 196, 38, kGunnerA, 384, 900);
+  for (int n = 0; n < 11; ++n) TestGunner();
   EXPECT_EQ(SpriteY[body], 672) << "level with the hero: it stays";
   EXPECT_EQ(S(kGunnerA + 1), 11);  // its shot's slot follows its hits
   // Far below the hero it climbs, never above its top.
   EdgeYAbsPos = 0;
-  for (int n = 0; n < 400; ++n) Gunner(5046, 196, 38, kGunnerA, 384, 900);
+  for (int n = 0; n < 400; ++n) TestGunner();
   EXPECT_EQ(SpriteY[body], 384);
   EXPECT_EQ(SpriteY[FindSprite(5048)], 384 + 26);
 }
 
-TEST_F(Level2, AShotDownGunnerFallsAndExplodes) {
+TEST_F(Level2, AShotDownGunnerFallsAndExplodesWithTestArguments) {
   EdgeYAbsPos = 600;
-  Gunner(5046, 196, 38, kGunnerA, 384, 900);
+  TestGunner();
   for (int k = 0; k < 3; ++k) SpriteY[FindSprite(5046 + k)] = 700;
   S(kGunnerA) = 20;
   int frames = 0;
   while (S(kGunnerA) != 999 && frames < 200) {
-    Gunner(5046, 196, 38, kGunnerA, 384, 900);
+    TestGunner();
     ++frames;
   }
   EXPECT_EQ(S(kGunnerA), 999);
@@ -222,8 +237,8 @@ TEST_F(Level2, AShotDownGunnerFallsAndExplodes) {
 // A gunner arms its shot only level with the hero: its body more than 67 and
 // less than 77 lines below the view's top. The hovering form stays where it
 // is, so the band shows at its very edges.
-TEST_F(Level2, AGunnerArmsItsShotOnlyLevelWithTheHero) {
-  const auto frame = [] { HoverHeli(5089, 102, 100, kBoss, 1400, 1600); };
+TEST_F(Level2, AGunnerArmsItsShotOnlyLevelWithTheHeroWithTestArguments) {
+  const auto frame = TestHoverHeli;
   frame();
   const int y = SpriteY[FindSprite(5089)];
   ASSERT_EQ(y, 16 * 100 - 20);
@@ -239,13 +254,13 @@ TEST_F(Level2, AGunnerArmsItsShotOnlyLevelWithTheHero) {
   }
 }
 
-TEST_F(Level2, HoverHeliTakes30Hits) {
-  HoverHeli(5089, 102, 100, kBoss, 1400, 1600);
+TEST_F(Level2, HoverHeliTakes30HitsWithTestArguments) {
+  TestHoverHeli();
   S(kBoss) = 29;
-  HoverHeli(5089, 102, 100, kBoss, 1400, 1600);
+  TestHoverHeli();
   EXPECT_EQ(S(kBoss), 29);
   S(kBoss) = 30;
-  for (int n = 0; n < 6; ++n) HoverHeli(5089, 102, 100, kBoss, 1400, 1600);
+  for (int n = 0; n < 6; ++n) TestHoverHeli();
   EXPECT_LT(FindSprite(200), 0);
   EXPECT_GE(FindSprite(201), 0);
 }

@@ -471,7 +471,7 @@ TEST_F(Level2, EachKeyOfAGunnerOrGroupCountsItsHitsAndPointsUpToItsLimit) {
         SCOPED_TRACE(testing::Message() << key << " with " << before << " hits");
         ResetSpriteTable();
         HeroShotCount = 0;
-        for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+        ClearScriptSlots();
         S(slot) = before;
         Score = 0;
         Sprite(key, 500, 300);

@@ -89,6 +89,20 @@ inline std::pair<int, int> MapCell(int column, int row) {
 
 }  // namespace rows
 
+// Every script slot back at its start.
+inline void ClearScriptSlots() {
+  for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+}
+// Nothing on the playfield, no extra placed and every script slot at its
+// start.
+inline void NothingInPlay() {
+  ResetSpriteTable();
+  PlacedExtraCount = 0;
+  ClearScriptSlots();
+}
+// Energy that no run of a zone uses up.
+inline void EnergyToSpare() { Energy = MaxEnergy = 1000000; }
+
 class Level2 : public enginetest::World {
  protected:
   static constexpr int kWidth = 410;

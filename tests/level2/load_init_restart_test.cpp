@@ -65,7 +65,7 @@ TEST_F(Level2, StartPlaces) {
     LEVELPART = 1;
     CameraMode = 1;
     Level2RouteStage = 0;
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ClearScriptSlots();
     InitLevel2();
     EXPECT_EQ(EdgeXAbsPos, c.x);
     EXPECT_EQ(EdgeYAbsPos, c.y);
@@ -96,7 +96,7 @@ TEST_F(Level2, RestartRows) {
   };
   for (const RestartRow& r : rows) {
     SCOPED_TRACE(r.checkpoint);
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ClearScriptSlots();
     Level2Checkpoint() = r.checkpoint;
     LEVELPART = 1;
     Level2RouteStage = 0;

@@ -16,8 +16,13 @@ using namespace part1;
 
 // ---- lifts, doors, platforms ----
 
-void LiftFrame() {
-  Level2Lift(200, 480, 5000, 35, 21, kStartLift1);
+// A frame of the start area, where the first start lift runs while the
+// view is between x 200 and 480.
+void LiftFrame() { UpperZonesFrame(); }
+// A start lift alone on the test's own column, 38 (the first lift's is 35):
+// in the start area the other lifts count the shared touch down as well.
+void TestLiftFrame() {
+  Level2Lift(200, 480, 5000, 38, 21, kStartLift1);
   ClearBlockQueue();
 }
 
@@ -25,7 +30,7 @@ const ObjectRow kMechanisms[] = {
     {"lift_rises_31_lines_rests_and_sinks_back",
      [] {
        EdgeXAbsPos = 300;
-       HeroFarBelow();
+       EdgeYAbsPos = 0;  // in the start area, left of the lift's column
        LiftFrame();
        ExpectAllAlive({5000, 5001});
        EXPECT_EQ(Xof(5000), 8 * 35 + 148);
@@ -43,19 +48,19 @@ const ObjectRow kMechanisms[] = {
        LiftFrame();
        ExpectNoneAlive({5000, 5001});
      }},
-    {"lift_flashes_its_touched_look_when_the_hero_steps_on_after_a_while_away",
+    {"lift_flashes_its_touched_look_when_the_hero_steps_on_after_a_while_away_on_test_arguments",
      [] {
-       // The hero over the first start lift's column, high enough: the lift
-       // flashes its touched look; it flashes again on his return only
-       // after he has been away 15 frames.
+       // The hero over the lift's column, high enough: the lift flashes its
+       // touched look; it flashes again on his return only after he has
+       // been away 15 frames.
        const auto on = [] {
-         EdgeXAbsPos = 8 * 35 + 80;
+         EdgeXAbsPos = 8 * 38 + 80;
          EdgeYAbsPos = 226;
-         LiftFrame();
+         TestLiftFrame();
        };
        const auto away = [] {
          EdgeXAbsPos = 300;
-         LiftFrame();
+         TestLiftFrame();
        };
        on();
        EXPECT_EQ(ImageSlotOf(5000), 79);
@@ -104,9 +109,11 @@ const ObjectRow kMechanisms[] = {
      }},
     {"carrier_platform_pair_moves_together_and_carries_the_hero",
      [] {
-       auto frame = [] { CarrierPlatform(5012, 64, 20, kCarrierA, 110, 32); };
-       EdgeXAbsPos = 0;
-       HeroFarBelow();
+       // The carriers' zone right of the start area, the view at (720, 0):
+       // the carrier's own call makes it there; the hero off the platform.
+       const auto frame = UpperZonesFrame;
+       EdgeXAbsPos = 720;
+       EdgeYAbsPos = 0;
        frame();
        EXPECT_EQ(Xof(5012), 8 * 64 + 148);
        EXPECT_EQ(Xof(5013), 8 * 64 + 164);
@@ -380,15 +387,17 @@ TEST_F(Level2, SwingDoorFrames) {
   EXPECT_EQ(Cell(12, 6), std::make_pair(3, 112));
 }
 
-TEST_F(Level2, CarrierPlatformTravelsRestsAndReturns) {
+// On the test's own place (column 60, row 18; the level's 64, 20).
+TEST_F(Level2, CarrierPlatformTravelsRestsAndReturnsWithTestArguments) {
+  const auto carrier = [] { CarrierPlatform(5012, 60, 18, kCarrierA, 110, 32); };
   EdgeXAbsPos = 0;  // the hero is nowhere near
   EdgeYAbsPos = 500;
-  CarrierPlatform(5012, 64, 20, kCarrierA, 110, 32);
+  carrier();
   const int start = SpriteX[FindSprite(5012)] * 4 + SpriteFineX[FindSprite(5012)];
   int far = start;
   int frames = 1;
   while (S(kCarrierA) != 0) {
-    CarrierPlatform(5012, 64, 20, kCarrierA, 110, 32);
+    carrier();
     const int i = FindSprite(5012);
     far = std::max(far, SpriteX[i] * 4 + SpriteFineX[i]);
     ++frames;

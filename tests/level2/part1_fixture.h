@@ -25,14 +25,9 @@ class Part1 : public Level2 {
     Level2::TearDown();
   }
 
-  // Energy that no run of a zone uses up.
-  static void EnergyToSpare() { Energy = MaxEnergy = 1000000; }
-
   // Nothing on the playfield and every object of the part at its start.
   static void Fresh() {
-    ResetSpriteTable();
-    PlacedExtraCount = 0;
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    NothingInPlay();
     CameraMode = 0;
   }
 

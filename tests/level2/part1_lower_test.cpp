@@ -30,7 +30,7 @@ TEST_F(Part1, TheBurningSpotBesideTheCratesLiftCosts100AFrame) {
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << r.x << "," << r.y);
     ResetSpriteTable();
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ClearScriptSlots();
     MaxEnergy = Energy = 5000;
     HeroAt(r.x, r.y);
     Level2Part1UpperZones();
@@ -99,7 +99,7 @@ TEST_F(Part1, TheRouteStartsAtItsGateAndThenOpensTheSwitchableColours) {
   constexpr int kHeld = 12345;  // the stick as the player held it
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ClearScriptSlots();
     HeroAt(c.x, 1450);
     S(kForcedWalkStarted) = c.started;
     CameraLead = c.lead;
@@ -230,7 +230,7 @@ TEST_F(Part1, TheFourPistonsOfTheLowerLevelRunInTheirZoneEachWithItsHold) {
   } edges[] = {{1601, 1301, true}, {2400, 1301, true}, {1600, 1301, false}, {2401, 1301, false}, {2000, 1300, false}};
   for (const auto& e : edges) {
     SCOPED_TRACE(testing::Message() << e.x << "," << e.y);
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ClearScriptSlots();
     std::fill(tiles_.begin(), tiles_.end(), 0);
     std::fill(sheets_.begin(), sheets_.end(), 0);
     for (int n = 0; n < 9; ++n) frame(e.x, e.y);
@@ -238,7 +238,7 @@ TEST_F(Part1, TheFourPistonsOfTheLowerLevelRunInTheirZoneEachWithItsHold) {
       EXPECT_EQ(Cell(p.column, p.row), e.runs ? std::make_pair(4, 16) : std::make_pair(0, 0)) << p.column;
     }
   }
-  for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+  ClearScriptSlots();
   std::vector<std::pair<int, int>> top[4], foot[4];
   for (int n = 1; n <= 56; ++n) {
     frame(2000, 1500);
@@ -270,9 +270,7 @@ TEST_F(Part1, TheLedgeSplintersLeaveTheirExtrasOnceWhichHopToTheFloor) {
   for (int n = 0; n < 5; ++n) {
     const int key = 5312 + n;
     SCOPED_TRACE(key);
-    ResetSpriteTable();
-    PlacedExtraCount = 0;
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    NothingInPlay();
     S(kLedgeWalkerHits) = -1;  // the walker has broken
     Sprite(key, 600, 1300);
     for (int shot = 0; shot < 2; ++shot) Level2ShotHitSprite(Shot(602, 1305), 70);
@@ -305,7 +303,7 @@ TEST_F(Part1, TheEndMonstersBarIsShownOnceAndNotAgainAfterItsFall) {
   };
   for (const int beaten : {0, 1}) {
     SCOPED_TRACE(beaten);
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ClearScriptSlots();
     ResetSpriteTable();
     EnemyEnergy = kHidden;
     if (beaten) S(kBoss) = 1000;
@@ -331,7 +329,7 @@ TEST_F(Part1, TheShaftsFireEmittersStartInTheirReach) {
               {1645, 1500, true, false},  {1854, 1500, false, true},  {1855, 1500, false, false}};
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << r.x << "," << r.y);
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ClearScriptSlots();
     ResetSpriteTable();
     HeroAt(r.x, r.y);
     Level2Part1LowerZones();
@@ -358,7 +356,7 @@ TEST_F(Part1, TheFireballPairStartsInItsZone) {
               {1600, 1300, true}, {1600, 1299, false}, {1600, 1700, true}, {1600, 1701, false}};
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << r.x << "," << r.y);
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ClearScriptSlots();
     ResetSpriteTable();
     for (int n = 0; n < 2; ++n) {
       HeroAt(r.x, r.y);

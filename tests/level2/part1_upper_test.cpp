@@ -174,9 +174,7 @@ TEST_F(Part1, ABobbersExtraHopsToItsFloor) {
                {5128, kBobberHitsFirst + 6, 1, 0, 700}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
-    ResetSpriteTable();
-    PlacedExtraCount = 0;
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    NothingInPlay();
     HeroAt(300, 450);
     UpperFrame();
     ASSERT_TRUE(objecttest::Alive(c.key));
@@ -401,7 +399,7 @@ TEST_F(Part1, TheCratesLiftsRunLeftOfTheirZoneOnceMade) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.y);
     ResetSpriteTable();
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ClearScriptSlots();
     HeroAt(1200, 200);
     UpperFrame();
     for (const auto& h : halves) {
@@ -457,7 +455,7 @@ TEST_F(Part1, TheLiftsAreMadeOnlyInsideTheirZones) {
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << r.key << " at " << r.x);
     ResetSpriteTable();
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ClearScriptSlots();
     S(kStartLiftsGone) = 1;  // the carrier platform's zone leaves the lifts alone
     HeroAt(r.x, 200);
     UpperFrame();
@@ -486,7 +484,7 @@ TEST_F(Part1, EachSwingDoorSwingsThroughItsStepsFromEitherSide) {
     const int column = 107 + 4 * d;
     for (const bool from_left : {true, false}) {
       SCOPED_TRACE(testing::Message() << column << (from_left ? " from the left" : " from the right"));
-      for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+      ClearScriptSlots();
       ReplaceBlock(column, 21, 1, 140);
       ClearBlockQueue();
       HeroOnGround = 1;
@@ -522,7 +520,7 @@ TEST_F(Part1, TheCarrierPlatformsAreMadeAndTravelInTheirZones) {
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << r.key << " at " << r.x << " count " << r.count);
     ResetSpriteTable();
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ClearScriptSlots();
     if (r.count >= 0) {
       HeroAt(800, 200);
       UpperFrame();
@@ -567,7 +565,7 @@ TEST_F(Part1, TheLowerLiftZoneShootsInItsZone) {
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << r.x << "," << r.y);
     ResetSpriteTable();
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ClearScriptSlots();
     HeroAt(r.x, r.y);
     UpperFrame();
     ASSERT_EQ(objecttest::Alive(5111), r.up);
@@ -581,7 +579,7 @@ TEST_F(Part1, TheLowerLiftZoneShootsInItsZone) {
   }
   // The second shot from the floor follows once the first has risen 24 frames.
   ResetSpriteTable();
-  for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+  ClearScriptSlots();
   HeroAt(1280, 300);
   const int frames = objecttest::RunUntil([] { return objecttest::Alive(5112); }, 40, UpperFrame);
   EXPECT_EQ(frames, 26);
@@ -603,9 +601,7 @@ TEST_F(Part1, TheLowerLiftZoneLaysOutItsExtrasFloorAndLifts) {
               {1300, 300, true, true}};
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << r.x << "," << r.y);
-    ResetSpriteTable();
-    PlacedExtraCount = 0;
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    NothingInPlay();
     std::fill(tiles_.begin(), tiles_.end(), 0);
     std::fill(sheets_.begin(), sheets_.end(), 0);
     S(kCrateStage) = 1;
@@ -666,7 +662,7 @@ TEST_F(Part1, TheExitDoorSlidesOpenInFourStepsWithExtra16) {
     ResetSpriteTable();
     PlacedExtraCount = 0;
     InventoryCount = 0;
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ClearScriptSlots();
     std::fill(tiles_.begin(), tiles_.end(), 0);
     std::fill(sheets_.begin(), sheets_.end(), 0);
     if (r.carried) StoreExtra(16);
@@ -709,7 +705,7 @@ TEST_F(Part1, ASwingDoorOpensOnlyWithTheHeroOnTheGroundInItsReach) {
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << r.x - kX << "," << r.y << " ground " << r.ground);
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ClearScriptSlots();
     ReplaceBlock(kColumn, 21, 1, 140);
     ClearBlockQueue();
     HeroOnGround = r.ground;
@@ -799,7 +795,7 @@ TEST_F(Part1, TheArrowZonesFourBlocksAreMadeInTheirReach) {
          {std::pair{b.left + 1, true}, {b.left, false}, {b.right - 1, true}, {b.right, false}}) {
       SCOPED_TRACE(testing::Message() << b.key << " at " << x);
       ResetSpriteTable();
-      for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+      ClearScriptSlots();
       const auto frame = [x = x] {
         HeroAt(x, 600);
         UpperFrame();
@@ -819,7 +815,7 @@ TEST_F(Part1, TheCratesLiftsGoLeftOfTheirReach) {
   for (const auto& [x, stay] : {std::pair{940, true}, {939, false}, {890, false}}) {
     SCOPED_TRACE(x);
     ResetSpriteTable();
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ClearScriptSlots();
     HeroAt(1200, 200);
     UpperFrame();
     HeroAt(x, 300);
@@ -834,7 +830,7 @@ TEST_F(Part1, TheCrateZonesRisingStonesStandAboveY228) {
   for (const auto& [y, made] : {std::pair{200, true}, {227, true}, {228, false}}) {
     SCOPED_TRACE(y);
     ResetSpriteTable();
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ClearScriptSlots();
     HeroAt(1200, y);
     UpperFrame();
     ASSERT_EQ(objecttest::Alive(5077), made);
@@ -863,7 +859,7 @@ struct Crusher {
 TEST_F(Part1, TheMiddleAreaCrushersPutTheirShaftBlocksAtTheirPhases) {
   EdgeXAbsPos = 500;  // in the middle area, above 711
   EdgeYAbsPos = 600;
-  Energy = MaxEnergy = 1000000;
+  EnergyToSpare();
   const Crusher crushers[] = {
       {5063,
        kClimber5063Phase,
@@ -996,7 +992,7 @@ using namespace objecttest;
 TEST_F(Part1, TheMiddleAreaRocksComeBackInTheirCountedRhythm) {
   EdgeXAbsPos = 500;  // in the middle area, above 711, right of the bobbers
   EdgeYAbsPos = 600;
-  Energy = MaxEnergy = 1000000;
+  EnergyToSpare();
   constexpr int kLong = 110 + 1;          // the whole phase, then a new rock
   constexpr int kShort = 30 + 7 * 2 + 1;  // the fall, the crumbling, a new rock
   struct Rock {
@@ -1034,7 +1030,7 @@ TEST_F(Part1, TheMiddleAreaRocksComeBackInTheirCountedRhythm) {
 TEST_F(Part1, EachStartLiftPutsItsShaftBlocksAtItsColumn) {
   EdgeXAbsPos = 470;  // inside all six lifts' zones
   EdgeYAbsPos = 200;
-  Energy = MaxEnergy = 1000000;
+  EnergyToSpare();
   FixedRandomMode = 1;  // the rests: Random(8) = 4
   struct Lift {
     int key, column;

@@ -375,6 +375,15 @@ TEST_F(Part1Zones, EachClimberStoneAndUpDownBlockGoesOneStepOutsideItsZone) {
       {5192, 1539, 1540, kLower, LowerAt},
       {5194, 1431, 1430, kLower, LowerAt},
       {5194, 1619, 1620, kLower, LowerAt},
+      // And by their second block, which follows its first.
+      {5189, 1191, 1190, kLower, LowerAt},
+      {5189, 1379, 1380, kLower, LowerAt},
+      {5191, 1271, 1270, kLower, LowerAt},
+      {5191, 1459, 1460, kLower, LowerAt},
+      {5193, 1351, 1350, kLower, LowerAt},
+      {5193, 1539, 1540, kLower, LowerAt},
+      {5195, 1431, 1430, kLower, LowerAt},
+      {5195, 1619, 1620, kLower, LowerAt},
   };
   for (const Edge& e : edges) {
     SCOPED_TRACE(testing::Message() << e.key << " at x " << e.inside << "/" << e.outside);
@@ -388,6 +397,108 @@ TEST_F(Part1Zones, EachClimberStoneAndUpDownBlockGoesOneStepOutsideItsZone) {
     objecttest::RunUntil([&e] { return Alive(e.key); }, 200, at(e.inside));
     EXPECT_TRUE(Alive(e.key)) << "back inside";
   }
+}
+
+// A walk of the view: at each step one frame of the zones (`at`, the upper
+// or the lower level's), and whether the objects are there after it.
+struct Step {
+  int x, y;
+  bool there;
+};
+struct Walk {
+  const char* what;
+  std::vector<Step> steps;
+};
+void WalkAcross(const Walk& w, void (*at)(int x, int y), std::initializer_list<int> keys) {
+  for (const Step& s : w.steps) {
+    SCOPED_TRACE(testing::Message() << w.what << " at " << s.x << "," << s.y);
+    at(s.x, s.y);
+    for (const int key : keys) EXPECT_EQ(Alive(key), s.there) << key;
+  }
+}
+
+// The middle area's two lifts (5067..5070), once the wall is open, walked
+// across their edges: made while the view is inside 835 < X < 1027 (and in
+// the middle area, 400 < Y < 820), taken away in the bands of 50 beside it
+// (to the right only up to the area's end at 1038), left where they are
+// farther out and back when the view is inside again. Down the shaft's
+// entry, X < 290 at 755 < Y < 760, takes them away as well.
+TEST_F(Part1Zones, TheMiddleLiftsWalkedAcrossTheirEdges) {
+  const Walk walks[] = {
+      {"left edge", {{836, 600, true}, {835, 600, true}, {834, 600, false}, {836, 600, true}}},
+      {"left band", {{836, 600, true}, {785, 600, false}, {836, 600, true}, {784, 600, true}}},
+      {"right edge", {{1026, 600, true}, {1027, 600, true}, {1028, 600, false}, {1026, 600, true}}},
+      {"right band", {{1026, 600, true}, {1038, 600, false}, {1026, 600, true}, {1039, 600, true}}},
+      {"made only inside", {{835, 600, false}, {1027, 600, false}, {900, 400, false}, {900, 820, false}}},
+      {"top and bottom", {{900, 401, true}, {900, 400, true}, {900, 819, true}, {900, 820, true}}},
+      {"the shaft's entry", {{900, 600, true}, {289, 757, false}, {900, 600, true}, {290, 757, true}}},
+      {"the shaft's lines", {{900, 600, true}, {289, 755, true}, {289, 756, false}}},
+  };
+  for (const Walk& w : walks) {
+    Fresh();
+    S(kWallBlocks) = 4;  // the wall open
+    WalkAcross(w, UpperAt, {5067, 5068, 5069, 5070});
+  }
+}
+
+// The fire zone's three cannons (1233 < X < 2000 above y 250) fire only
+// while the view is right of x 1310; left of it their shots are taken away,
+// and so they are with the view right of x 1319 below y 300.
+TEST_F(Part1Zones, TheCannonsWalkedAcrossTheirEdges) {
+  const Walk walks[] = {
+      {"left edge", {{1311, 100, true}, {1310, 100, false}, {1311, 100, true}}},
+      {"right edge", {{2000, 100, false}, {1999, 100, true}, {2000, 100, true}}},
+      {"top", {{1320, 250, false}, {1320, 249, true}, {1320, 250, true}}},
+      {"below", {{1320, 100, true}, {1320, 300, true}, {1319, 301, true}, {1320, 301, false}, {1320, 100, true}}},
+  };
+  for (const Walk& w : walks) {
+    Fresh();
+    WalkAcross(w, UpperAt, {5049, 5050, 5051});
+  }
+}
+
+// Each cannon's shot rises 3 lines a frame until its flight ends (18 and
+// 23 frames: 17 and 22 rises) and bursts; the third's, under the lower
+// lift's sprite at 204, stops there after 17 rises.
+TEST_F(Part1Zones, EachCannonShotRisesItsOwnFlight) {
+  const struct { int key, rises; } cannons[] = {{5049, 17}, {5050, 22}, {5051, 17}};
+  for (const auto& c : cannons) {
+    SCOPED_TRACE(c.key);
+    Fresh();
+    UpperAt(1320, 100);
+    ASSERT_TRUE(Alive(c.key));
+    int rises = 0;
+    for (int y = Yof(c.key); rises < 40; ++rises, y -= 3) {
+      UpperAt(1320, 100);
+      if (!Alive(c.key) || Yof(c.key) != y - 3) break;
+    }
+    EXPECT_EQ(rises, c.rises);
+  }
+}
+
+// The start area's bomber trio (its layout without the flying trios) is
+// made only while the view is inside 0 < X < 325. Once it has gone, the next
+// comes when its counter has run past its stay and 150 more frames (270):
+// the frame after that.
+TEST_F(Part1Zones, TheBomberIsMadeInItsZoneAndComesAgainAfterItsStay) {
+  const auto bomber_at = [](int x) {
+    V(kPickStartArea) = 0;
+    UpperAt(x, 200);
+  };
+  for (const auto& [x, made] : {std::pair{1, true}, {0, false}, {324, true}, {325, false}}) {
+    SCOPED_TRACE(x);
+    Fresh();
+    bomber_at(x);
+    for (int key = 5080; key <= 5082; ++key) EXPECT_EQ(Alive(key), made) << key;
+  }
+  Fresh();
+  const auto frame = [&bomber_at] { bomber_at(200); };
+  frame();
+  ASSERT_TRUE(Alive(5080));
+  objecttest::RunUntil([] { return !Alive(5080) && !Alive(5081) && !Alive(5082); }, 300, frame);
+  const int gone_at = S(kStartHeliGunner);
+  ASSERT_LT(gone_at, 270);
+  EXPECT_EQ(objecttest::RunUntil([] { return Alive(5080); }, 400, frame), 270 - gone_at + 2);
 }
 
 }  // namespace

@@ -55,7 +55,10 @@ TEST_F(Part2, EitherSpriteOfAHazardHurtsWithTestArguments) {
   }
 }
 
-TEST_F(Part2, SineWalkersEndShotDownOrAtTheirLimit) {
+// A sine walker on the test's own keys (5400..5402) and bursts (239, 240).
+void TestSineWalker() { SineWalker(5400, kWalkerAHits, kWalkerAState, 239, 240); }
+
+TEST_F(Part2, SineWalkersEndShotDownOrAtTheirLimitWithTestArguments) {
   struct Case {
     int x, hits, want;
   } cases[] = {{2315, 3, -2}, {2314, 3, -1}, {2314, 0, 0}, {2313, 0, -1}};
@@ -64,35 +67,37 @@ TEST_F(Part2, SineWalkersEndShotDownOrAtTheirLimit) {
     HeroAt(0, 0);
     S(kWalkerAHits) = 0;
     S(kWalkerAState) = 0;
-    SineWalker(5281, kWalkerAHits, kWalkerAState, 229, 230);
-    ASSERT_EQ(SpriteX[FindSprite(5281)], 2706);
-    SpriteX[FindSprite(5281)] = c.x;
+    TestSineWalker();
+    ASSERT_EQ(SpriteX[FindSprite(5400)], 2706);
+    SpriteX[FindSprite(5400)] = c.x;
     S(kWalkerAHits) = c.hits;
-    SineWalker(5281, kWalkerAHits, kWalkerAState, 229, 230);
+    TestSineWalker();
     if (c.want == 0) {
       EXPECT_EQ(S(kWalkerAState), 1) << c.x;  // walked on
-      EXPECT_EQ(SpriteY[FindSprite(5282)], SpriteY[FindSprite(5281)] + 9);
+      EXPECT_EQ(SpriteY[FindSprite(5401)], SpriteY[FindSprite(5400)] + 9);
     } else {
       EXPECT_EQ(S(kWalkerAState), c.want) << c.x << "/" << c.hits;
-      EXPECT_FALSE(Alive(5281));
+      EXPECT_FALSE(Alive(5400));
     }
   }
 }
 
 // The extra springs from the shot-down walker, rises, falls to the floor,
-// bounces once and rests there; a walker that walked off gives none.
-TEST_F(Part2, TheWalkersExtraSpringsBouncesAndRests) {
+// bounces once and rests there; a walker that walked off gives none. The
+// walker on the test's own key, 5400 (the level's is 5293).
+TEST_F(Part2, TheWalkersExtraSpringsBouncesAndRestsWithTestArguments) {
+  const auto drop = [] { WalkerExtraDrop(5400, kWalkerEHits, 4, kWalkerExtraDrop, kWalkerExtraSide); };
   HeroAt(0, 0);
-  Sprite(5293, 2450, 820, 32, 32);
+  Sprite(5400, 2450, 820, 32, 32);
   S(kWalkerEHits) = 3;
-  WalkerExtraDrop(5293, kWalkerEHits, 4, kWalkerExtraDrop, kWalkerExtraSide);
+  drop();
   ASSERT_GE(ExtraSpriteIndex(4), 0);
   EXPECT_EQ(SpriteY[ExtraSpriteIndex(4)], 822);
   EXPECT_EQ(S(kWalkerExtraSide), 0);
   int top = 822, frames = 0, landed = 0;
   std::vector<int> track;
   while (S(kWalkerExtraDrop) < 1000 && frames < 500) {
-    WalkerExtraDrop(5293, kWalkerEHits, 4, kWalkerExtraDrop, kWalkerExtraSide);
+    drop();
     ++frames;
     track.push_back(SpriteY[ExtraSpriteIndex(4)]);
     top = std::min(top, SpriteY[ExtraSpriteIndex(4)]);
@@ -114,7 +119,7 @@ TEST_F(Part2, TheWalkersExtraSpringsBouncesAndRests) {
   ResetSpriteTable();
   PlacedExtraCount = 0;
   S(kWalkerExtraDrop) = 0;
-  WalkerExtraDrop(5293, kWalkerEHits, 4, kWalkerExtraDrop, kWalkerExtraSide);
+  drop();
   EXPECT_EQ(S(kWalkerExtraDrop), -1);
 }
 
@@ -262,7 +267,7 @@ struct Hopping {
   int table, height, wrap, b_phase;
 };
 
-void WalkerFrame() { SineWalker(5281, kWalkerAHits, kWalkerAState, 229, 230); }
+void WalkerFrame() { TestSineWalker(); }
 
 constexpr Slot q = kQuartetSlots;
 constexpr int kBursts[5] = {201, 202, 203, 204, 205};
@@ -285,7 +290,7 @@ const ObjectRow kCreatures[] = {
        for (const Hopping& h : pairs) {
          SCOPED_TRACE(h.what);
          ResetSpriteTable();
-         for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+         ClearScriptSlots();
          Level2FirstCallFlag = 1;
          S(kHelisAway) = 1;
          V(kPickPart2Walkers) = 0;
@@ -315,27 +320,27 @@ const ObjectRow kCreatures[] = {
          EXPECT_EQ(PixelSteps(a, 3, Part2ScriptFrame), Repeat(1, 3));
        }
      }},
-    {"sine_walker_walks_2_pixels_a_frame_on_its_table_and_hurts",
+    {"sine_walker_walks_2_pixels_a_frame_on_its_table_and_hurts_on_test_arguments",
      [] {
        HeroFarBelow();
-       EXPECT_EQ(Changes(WalkerFrame).created, Keys({5281, 5282, 5283}));
-       EXPECT_EQ(Xof(5281), 2706);
-       EXPECT_EQ(Yof(5281), 828);
-       EXPECT_EQ(Xof(5282), 2698);
-       EXPECT_EQ(Yof(5283), 854);
-       EXPECT_EQ(PixelSteps(5281, 3, WalkerFrame), Repeat(-2, 3));
-       EXPECT_EQ(PixelSteps(5283, 2, WalkerFrame), Repeat(-2, 2));
+       EXPECT_EQ(Changes(WalkerFrame).created, Keys({5400, 5401, 5402}));
+       EXPECT_EQ(Xof(5400), 2706);
+       EXPECT_EQ(Yof(5400), 828);
+       EXPECT_EQ(Xof(5401), 2698);
+       EXPECT_EQ(Yof(5402), 854);
+       EXPECT_EQ(PixelSteps(5400, 3, WalkerFrame), Repeat(-2, 3));
+       EXPECT_EQ(PixelSteps(5402, 2, WalkerFrame), Repeat(-2, 2));
        for (int n = 0; n < 70; ++n) {
          WalkerFrame();
          const int p = S(kWalkerAState);
          ASSERT_GE(p, 1);
          ASSERT_LE(p, 60);
-         EXPECT_EQ(Yof(5281), 828 + Level2TableByte(200, p - 1));
-         EXPECT_EQ(Yof(5282), Yof(5281) + 9);
-         EXPECT_EQ(Yof(5283), Yof(5281) + 26);
+         EXPECT_EQ(Yof(5400), 828 + Level2TableByte(200, p - 1));
+         EXPECT_EQ(Yof(5401), Yof(5400) + 9);
+         EXPECT_EQ(Yof(5402), Yof(5400) + 26);
        }
-       SpriteY[FindSprite(5282)] += 300;  // only the body where the hero is
-       HeroOver(5281);
+       SpriteY[FindSprite(5401)] += 300;  // only the body where the hero is
+       HeroOver(5400);
        EXPECT_EQ(EnergyLost(WalkerFrame), 50);
      }},
     {"circuit_walker_goes_its_legs_and_hurts_40_a_frame",

@@ -42,15 +42,10 @@ class Part2 : public Level2 {
     S(kHelisAway) = 1;
   }
 
-  // Energy that no run of a zone uses up.
-  static void EnergyToSpare() { Energy = MaxEnergy = 1000000; }
-
   // Past the first pair, nothing on the playfield yet and every object at
   // its start.
   static void Fresh() {
-    ResetSpriteTable();
-    PlacedExtraCount = 0;
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    NothingInPlay();
     PastTheFirstPair();
   }
 

@@ -232,7 +232,7 @@ TEST_F(Part2Frame, TheRoutesFireEmittersStartInTheirReach) {
          {std::pair{e.left + 1, true}, {e.left, false}, {e.right - 1, true}, {e.right, false}}) {
       SCOPED_TRACE(testing::Message() << e.key << " at " << x);
       ResetSpriteTable();
-      for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+      ClearScriptSlots();
       S(kHelisAway) = 1;
       EdgeXAbsPos = x;
       EdgeYAbsPos = 242;

@@ -98,7 +98,7 @@ TEST_F(Part2, TheScriptBlowsEachWallIntoItsOwnBlocks) {
     std::fill(tiles_.begin(), tiles_.end(), 0);
     ClearBlockQueue();
     ResetSpriteTable();
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ClearScriptSlots();
     LEVELPART = 2;
     Level2FirstCallFlag = 1;
     V(kPickHeliMode) = 1;

@@ -222,5 +222,108 @@ TEST_F(Part2Zones, TheBigWalkerAppearsOnlyInsideItsZone) {
   }
 }
 
+// The route's fire emitters walked across their edges: each makes its first
+// ball one step inside its reach; with the view one step outside, its cycle
+// (92 frames) runs on and its balls fly to their end, and no new cycle
+// starts; back inside, it starts again. The part runs the route's emitters only while
+// the view is between x 1120 and 1750 and the side ones right of x 1800:
+// beyond that their balls are left where they are.
+TEST_F(Part2Zones, TheRoutesFireEmittersWalkedAcrossTheirEdges) {
+  constexpr Slot r = kRouteBurstFirst, side = kSideBurstFirst;
+  const struct {
+    int key;
+    Slot cycle;
+    int inside, outside;
+  } edges[] = {
+      {5502, r, 1151, 1150},        {5502, r, 1299, 1300},        {5506, r + 1, 1151, 1150},
+      {5506, r + 1, 1299, 1300},    {5531, r + 2, 1301, 1300},    {5531, r + 2, 1599, 1600},
+      {5535, r + 3, 1301, 1300},    {5535, r + 3, 1599, 1600},    {5539, r + 4, 1301, 1300},
+      {5539, r + 4, 1699, 1700},    {5543, r + 5, 1151, 1150},    {5543, r + 5, 1299, 1300},
+      {5547, r + 6, 1151, 1150},    {5547, r + 6, 1299, 1300},    {5551, r + 7, 1201, 1200},
+      {5551, r + 7, 1599, 1600},    {5555, r + 8, 1201, 1200},    {5555, r + 8, 1599, 1600},
+      {5559, r + 9, 1201, 1200},    {5559, r + 9, 1699, 1700},    {5563, r + 10, 1201, 1200},
+      {5563, r + 10, 1699, 1700},   {5574, side, 2999, 3000},     {5578, side + 1, 2999, 3000},
+      {5582, side + 2, 2999, 3000}, {5586, side + 3, 2999, 3000}, {5590, side + 4, 2999, 3000},
+  };
+  constexpr int kY = 242, kCycle = 93;
+  for (const auto& e : edges) {
+    SCOPED_TRACE(testing::Message() << e.key << " at " << e.inside << "/" << e.outside);
+    Fresh();
+    FrameAt(e.inside, kY);
+    ASSERT_TRUE(Alive(e.key)) << "one step inside";
+    FrameAt(e.outside, kY);
+    EXPECT_TRUE(Alive(e.key)) << "flies on outside";
+    for (int n = 0; n < kCycle; ++n) FrameAt(e.outside, kY);
+    for (int key = e.key; key <= e.key + 3; ++key) EXPECT_FALSE(Alive(key)) << key << " after the cycle outside";
+    EXPECT_EQ(S(e.cycle), 0) << "no new cycle";
+    FrameAt(e.inside, kY);
+    EXPECT_TRUE(Alive(e.key)) << "back inside";
+  }
+  const struct { int key, inside, beyond; } beyond[] = {{5539, 1699, 1751}, {5563, 1699, 1751}, {5574, 1801, 1800}};
+  for (const auto& e : beyond) {
+    SCOPED_TRACE(testing::Message() << e.key << " left at " << e.beyond);
+    Fresh();
+    FrameAt(e.inside, kY);
+    for (int n = 0; n < kCycle + 1; ++n) FrameAt(e.beyond, kY);
+    EXPECT_TRUE(Alive(e.key));
+  }
+}
+
+// The second helicopter pair walked across its edges: both are made (C at
+// (2914, 780), D at (2914, 861)) once the view is right of x 2650; they
+// hover, C down and D up 2 lines a frame, only with the view right of 2700,
+// and keep pace with it, a pixel a frame to the right, only right of 2785;
+// right of 3500 both go down in flames.
+TEST_F(Part2Zones, TheSecondHelicoptersWalkedAcrossTheirEdges) {
+  constexpr int kC = 5610, kD = 5613, kY = 770;
+  for (const auto& [x, made] : {std::pair{2651, true}, {2650, false}}) {
+    SCOPED_TRACE(x);
+    Fresh();
+    FrameAt(x, kY);
+    EXPECT_EQ(Alive(kC), made);
+    EXPECT_EQ(Alive(kD), made);
+  }
+  Fresh();
+  FrameAt(2651, kY);
+  ASSERT_EQ((objecttest::Place{Xof(kC), Yof(kC)}), (objecttest::Place{2914, 780}));
+  ASSERT_EQ((objecttest::Place{Xof(kD), Yof(kD)}), (objecttest::Place{2914, 861}));
+  FrameAt(2700, kY);
+  EXPECT_EQ(Yof(kC), 780) << "still at 2700";
+  EXPECT_EQ(Yof(kD), 861);
+  FrameAt(2701, kY);
+  EXPECT_EQ(Yof(kC), 782) << "hovering at 2701";
+  EXPECT_EQ(Yof(kD), 859);
+  const int c_at = PixelX(kC), d_at = PixelX(kD);
+  FrameAt(2785, kY);
+  EXPECT_EQ(PixelX(kC), c_at) << "not along at 2785";
+  FrameAt(2786, kY);
+  EXPECT_EQ(PixelX(kC), c_at + 1) << "along at 2786";
+  EXPECT_EQ(PixelX(kD), d_at + 1);
+  for (const auto& [at, down] : {std::pair{3500, false}, {3501, true}}) {
+    SCOPED_TRACE(at);
+    FrameAt(at, kY);
+    EXPECT_EQ(S(kHeliCDown) != 0, down);
+    EXPECT_EQ(S(kHeliDDown) != 0, down);
+  }
+}
+
+// The first helicopter pair, still in the air, goes down in flames as soon
+// as the view is right of x 1062, and not at 1062.
+TEST_F(Part2Zones, TheFirstHelicoptersGoDownRightOf1062) {
+  for (const auto& [x, down] : {std::pair{1062, false}, {1063, true}}) {
+    SCOPED_TRACE(x);
+    Fresh();
+    S(kHelisAway) = 0;
+    HeroAt(x, 250);
+    HeliPair();
+    ASSERT_TRUE(Alive(5511));
+    FrameAt(x, 250);
+    EXPECT_EQ(S(kHeliADown) == 1, down);
+    EXPECT_EQ(S(kHeliBDown) == 1, down);
+    EXPECT_EQ(Alive(5511), !down);
+    EXPECT_EQ(Alive(5514), !down);
+  }
+}
+
 }  // namespace
 }  // namespace level2test
