@@ -12,8 +12,12 @@
 // - every line a retrace showed reaches the terminal, each row's lines in
 //   order, and again, as the new page shows it, when the program cleared the
 //   row (in part or whole) and drew a new page;
+// - what the terminal is handed of a retrace's screen at once is a run of
+//   its lines, from the first with new text to the last, each as it showed
+//   (no blank line where it showed text);
 // - no line comes more often than the screen gave reason to: a row that stays
-//   on the screen is written once.
+//   on the screen is written once, unless it comes again between the lines
+//   of such a run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -157,11 +161,27 @@ struct Screen {
   }
 };
 
+// A text screen's lines in UTF-8, blank rows as empty lines.
+using ScreenLines = std::vector<std::string>;
+
+// What the terminal was handed at once, and the text screen the last
+// retrace showed then: one, or, while the run ends, the one before or the
+// screen it ends on; none while a picture showed.
+struct Handed {
+  std::string text;
+  std::vector<ScreenLines> screens;
+};
+
 // The sink: the terminal's text, and the screen as each retrace showed it.
 struct Terminal : vpc::HostSink {
   std::string text;
+  std::vector<Handed> handed;
+  std::vector<ScreenLines> screens;  // kept by the sequence
   int retraces = 0;
-  void OnConsoleText(const std::string& utf8) override { text += utf8; }
+  void OnConsoleText(const std::string& utf8) override {
+    text += utf8;
+    handed.push_back({utf8, screens});
+  }
   void OnRetrace(std::uint64_t) override { ++retraces; }
 };
 
@@ -180,12 +200,16 @@ class Sequence {
     Int10(0x0003);
     for (int step = 0; step < steps; ++step) Step();
     if (graphics_) SetMode(0x03);
-    Shown();  // the screen the run ends on stays on the terminal
+    // The screen the run ends on stays on the terminal, after what the
+    // last retrace showed of text written over since.
+    const std::vector<ScreenLines> before = terminal_->screens;
+    Shown();
+    terminal_->screens.insert(terminal_->screens.begin(), before.begin(), before.end());
     vpc::EndConsoleText(true);
   }
 
   // The checks, each a line of text naming what broke; empty when all hold.
-  std::vector<std::string> Check(const std::string& out) const;
+  std::vector<std::string> Check(const Terminal& terminal) const;
 
   const std::string& Transcript() const { return transcript_; }
 
@@ -234,6 +258,7 @@ class Sequence {
     Int10(vpc::u16(mode));
     Note("mode " + std::to_string(mode));
     graphics_ = mode != 0x03;
+    if (graphics_) terminal_->screens.clear();
     screen_.Clear();
     last_lines_.clear();
     screen_.touched.clear();
@@ -249,6 +274,13 @@ class Sequence {
   // The screen as a retrace shows it.
   void Shown() {
     if (graphics_) return;
+    ScreenLines screen;
+    for (int r = 0; r < kRows; ++r) {
+      const auto [first, last] = screen_.LineRows(r);
+      screen.push_back(vpc::Cp437ToUtf8(screen_.Line(first, last)));
+      r = last;
+    }
+    terminal_->screens = {screen};
     std::set<std::string> lines;
     for (const Screen::Shown& line : screen_.Lines()) {
       bool changed = false, touched = false;
@@ -440,25 +472,67 @@ void Sequence::Step() {
   }
 }
 
-std::vector<std::string> Sequence::Check(const std::string& out) const {
-  std::vector<std::string> faults;
+// The lines of `text`, split at its line breaks.
+std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
-  for (std::size_t at = 0; at < out.size();) {
-    const std::size_t end = std::min(out.find('\n', at), out.size());
-    lines.push_back(out.substr(at, end - at));
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    lines.push_back(text.substr(at, end - at));
     at = end + 1;
   }
+  return lines;
+}
+
+// `handed` is a run of the lines of the screen it was handed with, each as
+// the screen showed it; a line may start with the rows of it that ran on and
+// left the screen.
+bool RunOfScreenLines(const std::vector<std::string>& handed, const ScreenLines& screen) {
+  const auto same = [](const std::string& line, const std::string& shown) {
+    return line.size() >= shown.size() && line.compare(line.size() - shown.size(), shown.size(), shown) == 0;
+  };
+  for (std::size_t first = 0; first + handed.size() <= screen.size(); ++first) {
+    std::size_t k = 0;
+    while (k < handed.size() && same(handed[k], screen[first + k])) ++k;
+    if (k == handed.size()) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> Sequence::Check(const Terminal& terminal) const {
+  std::vector<std::string> faults;
+  const std::string& out = terminal.text;
   if (!out.empty() && out.back() != '\n') faults.push_back("the text does not end with a line break");
   auto utf8 = [](const std::string& cp437) { return vpc::Cp437ToUtf8(cp437); };
   std::map<std::string, int> allowed;  // how often a line may come
   for (const auto& [text, n] : allowed_) allowed[utf8(text)] += n;
   for (const std::string& text : ended_) ++allowed[utf8(text)];
   for (const std::string& text : graphic_lines_) ++allowed[utf8(text)];
+  const std::vector<std::string> lines = Lines(out);
+  // Lines between the first and the last of a run handed at once come as
+  // the screen showed them, however often.
+  std::vector<bool> inside(lines.size(), false);
+  std::size_t line = 0;  // the line of `out` a handed text starts in
+  for (const Handed& handed : terminal.handed) {
+    const std::vector<std::string> run = Lines(handed.text);
+    // Several lines at once from a screen: a run of its lines.
+    if (run.size() > 1 && !handed.screens.empty()) {
+      const auto of = [&](const ScreenLines& screen) { return RunOfScreenLines(run, screen); };
+      if (std::none_of(handed.screens.begin(), handed.screens.end(), of)) {
+        std::string screen;
+        for (const std::string& shown : handed.screens.back()) screen += shown + "\n";
+        faults.push_back("lines handed at once are not a run of the screen's lines as it showed them:\n" + handed.text +
+                         "the screen:\n" + screen);
+      }
+      for (std::size_t k = 1; k + 1 < run.size(); ++k) inside[line + k] = true;
+    }
+    line += std::size_t(std::count(handed.text.begin(), handed.text.end(), '\n'));
+  }
   std::map<std::string, int> count;
-  for (const std::string& line : lines) {
-    if (line.empty()) continue;
-    if (!allowed.count(line)) faults.push_back("a line the screen never showed: '" + line + "'");
-    else if (++count[line] > allowed[line]) faults.push_back("a line more often than shown: '" + line + "'");
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (lines[k].empty()) continue;
+    if (!allowed.count(lines[k])) faults.push_back("a line the screen never showed: '" + lines[k] + "'");
+    else if (!inside[k] && ++count[lines[k]] > allowed[lines[k]])
+      faults.push_back("a line more often than shown: '" + lines[k] + "'");
   }
   // Each row's texts, in order; one line on the terminal may stand for the
   // texts a row showed while text was added in its blanks (the last of them)
@@ -502,7 +576,7 @@ TEST(ConsoleText, RandomSequencesReadAsTheScreenShowedThem) {
     run.terminal_ = &terminal;
     run.Go(80);
     vpc::SetHostSink(nullptr);
-    const std::vector<std::string> faults = run.Check(terminal.text);
+    const std::vector<std::string> faults = run.Check(terminal);
     if (!faults.empty()) {
       std::string all;
       for (const std::string& f : faults) all += f + "\n";
