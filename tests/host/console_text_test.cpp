@@ -192,9 +192,17 @@ struct Showing {
   std::string line;  // the line it is part of
 };
 
+// Where a step draws two numbers, which it draws first. Each order gives
+// other sequences from the same seeds (as two compilers did when both draws
+// stood in one expression), and both found faults.
+enum class DrawOrder {
+  kColumnFirst,  // a cursor's column before its row, a line break before the text
+  kRowFirst,     // a cursor's row before its column, the text before its line break
+};
+
 class Sequence {
  public:
-  explicit Sequence(unsigned seed) : random_(seed) {}
+  Sequence(unsigned seed, DrawOrder order) : random_(seed), order_(order) {}
 
   void Go(int steps) {
     Int10(0x0003);
@@ -321,6 +329,7 @@ class Sequence {
   void PageAgain();
 
   std::mt19937 random_;
+  DrawOrder order_;
   Screen screen_;
   bool graphics_ = false;
   std::string graphics_text_;
@@ -402,8 +411,16 @@ void Sequence::Step() {
     if (what < 50) {
       // Drawn one at a time: the order of a call's arguments or of the two
       // sides of a + is the compiler's, and the sequences must not be.
-      const bool line_break = Pick(2);
-      const std::string text = Text(2) + (line_break ? "\n\r" : "");
+      std::string text;
+      bool line_break;
+      if (order_ == DrawOrder::kColumnFirst) {
+        line_break = Pick(2);
+        text = Text(2);
+      } else {
+        text = Text(2);
+        line_break = Pick(2);
+      }
+      if (line_break) text += "\n\r";
       Note("print in a picture '" + text + "'");
       Print(text);
     } else if (what < 70) {
@@ -422,8 +439,14 @@ void Sequence::Step() {
     Note("print '" + text + "'");
     Print(text);
   } else if (what < 38) {
-    const int column = Pick(kColumns);
-    const int row = Pick(kRows);
+    int row, column;
+    if (order_ == DrawOrder::kColumnFirst) {
+      column = Pick(kColumns);
+      row = Pick(kRows);
+    } else {
+      row = Pick(kRows);
+      column = Pick(kColumns);
+    }
     SetCursor(row, column);
     Note("cursor " + std::to_string(screen_.row) + "," + std::to_string(screen_.column));
   } else if (what < 44) {
@@ -547,11 +570,15 @@ std::vector<std::string> Sequence::Check(const Terminal& terminal) const {
       const std::string text = utf8(row[i].text);
       const std::size_t before = at;
       // The row's place in a line: it may have run on from the row above
-      // at one retrace and not at another.
+      // at one retrace and not at another. A row of a page drawn again
+      // comes as that page showed it: its line, or the row's text whole in
+      // a line that ran on into it since, leaving its text as it was.
       const auto covers = [&](const std::string& line) {
-        if (row[i].again) return line == utf8(row[i].line);  // as the page drawn again showed it
-        for (std::size_t at_row = 0; at_row < line.size(); at_row += kColumns)
-          if (Covers(line.substr(at_row), text)) return true;
+        if (row[i].again && line == utf8(row[i].line)) return true;
+        for (std::size_t at_row = 0; at_row < line.size(); at_row += kColumns) {
+          const std::string from_row = line.substr(at_row);
+          if (row[i].again ? Trimmed(from_row.substr(0, kColumns)) == text : Covers(from_row, text)) return true;
+        }
         return false;
       };
       while (at < lines.size() && !covers(lines[at])) ++at;
@@ -567,12 +594,14 @@ std::vector<std::string> Sequence::Check(const Terminal& terminal) const {
   return faults;
 }
 
-TEST(ConsoleText, RandomSequencesReadAsTheScreenShowedThem) {
+class ConsoleTextRandom : public testing::TestWithParam<DrawOrder> {};
+
+TEST_P(ConsoleTextRandom, SequencesReadAsTheScreenShowedThem) {
   for (unsigned seed = 1; seed <= 300; ++seed) {
     testutil::MachineFixture fx;
     Terminal terminal;
     vpc::SetHostSink(&terminal);
-    Sequence run(seed);
+    Sequence run(seed, GetParam());
     run.terminal_ = &terminal;
     run.Go(80);
     vpc::SetHostSink(nullptr);
@@ -588,5 +617,11 @@ TEST(ConsoleText, RandomSequencesReadAsTheScreenShowedThem) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothDrawOrders, ConsoleTextRandom,
+                         testing::Values(DrawOrder::kColumnFirst, DrawOrder::kRowFirst),
+                         [](const testing::TestParamInfo<DrawOrder>& info) {
+                           return info.param == DrawOrder::kColumnFirst ? "ColumnFirst" : "RowFirst";
+                         });
 
 }  // namespace
