@@ -6,12 +6,13 @@
 // retraces showed them: the rows a retrace showed with text the terminal was
 // not handed, once, just before the screen loses some of that text (text
 // written over it, a scroll, a clear, a new mode; text poked over it is seen
-// at the next retrace) or at the end of the run. The rows the program wrote
-// or cleared since the terminal was handed them come again with the next new
-// page, as that page shows them. A line the program printed line by line (a
-// line break left it) comes whole, as it stands, when it leaves the screen
-// before a retrace showed it. Text printed while no text mode shows it is
-// handed over as printed.
+// at the next retrace) or at the end of the run, from the first to the last
+// with the rows between them, as that retrace showed them. The rows the
+// program wrote or cleared since the terminal was handed them (even to the
+// same text) come again with the next new page, as that page shows them. A
+// line the program printed line by line (a line break left it) comes whole,
+// as it stands, when it leaves the screen before a retrace showed it. Text
+// printed while no text mode shows it is handed over as printed.
 #include <algorithm>
 
 #include "machine/machine.h"
@@ -78,21 +79,25 @@ u32 PendingLines() {
   return rows;
 }
 
-// The host was handed the line over rows first..last as `text` holds them.
-void Handed(int first, int last, const std::array<std::string, kTextRows>& text) {
+// The host was handed the line over rows first..last as `text` holds them;
+// `since` marks the rows written after `text` was taken.
+void Handed(int first, int last, const std::array<std::string, kTextRows>& text, u32 since) {
   ConsoleRows& c = C();
   for (int row = first; row <= last; ++row) {
     c.handed[std::size_t(row)] = text[std::size_t(row)];
-    // What was written since the retrace is still to come.
+    // What was written since the retrace is still to come, even the same
+    // text again or a row cleared to what it showed.
     if (TextRow(row) != text[std::size_t(row)]) continue;
-    c.fresh &= ~Bit(row), c.ended &= ~Bit(row), c.touched &= ~Bit(row);
+    c.fresh &= ~Bit(row), c.ended &= ~Bit(row);
+    if (!Has(since, row)) c.touched &= ~Bit(row);
   }
   c.carried[std::size_t(first)].clear();
 }
 
 // Hands over the lines the last retrace showed with text the host was not
-// handed, from the first to the last, as that retrace showed them; a line
-// between them that holds nothing new leaves a blank line.
+// handed, from the first to the last, as that retrace showed them; the lines
+// between them come as it showed them too, even with nothing new (a frame's
+// sides around blanks), so that each row reads as the screen showed it.
 void HandOverShown() {
   ConsoleRows& c = C();
   const u32 pending = PendingLines();
@@ -103,12 +108,8 @@ void HandOverShown() {
   while (!Has(pending, last)) --last;
   std::vector<TextLine> lines = TextLines(c.shown, c.shown_runs_on, first, last);
   for (TextLine& line : lines) {
-    if (!Has(pending, line.first)) {
-      line.cp437.clear();
-      continue;
-    }
     line.cp437 = c.carried[std::size_t(line.first)] + line.cp437;
-    Handed(line.first, line.last, c.shown);
+    Handed(line.first, line.last, c.shown, c.written);
   }
   Hand(TerminalLines(lines) + "\n");
 }
@@ -119,7 +120,7 @@ void HandOverLine(int first, int last) {
   const std::array<std::string, kTextRows>& rows = C().ended_text;
   std::vector<TextLine> lines = TextLines(rows, C().ended_runs_on, first, last);
   const std::string text = C().carried[std::size_t(first)] + lines.front().cp437;
-  Handed(first, last, rows);
+  Handed(first, last, rows, 0);
   Hand(Cp437ToUtf8(text) + "\n");
 }
 
@@ -156,6 +157,12 @@ void WillLose(u32 shown, u32 rows) {
   }
 }
 
+// The rows were written or cleared.
+void Touch(u32 rows) {
+  C().touched |= rows;
+  C().written |= rows;
+}
+
 void Forget() {
   ConsoleRows& c = C();
   const bool line_open = c.line_open;
@@ -167,7 +174,7 @@ void Forget() {
 void MoveRows(int top, int bottom, int lines) {
   ConsoleRows& c = C();
   const u32 rectangle = RowsMask(top, bottom);
-  for (u32* rows : {&c.fresh, &c.ended, &c.touched, &c.ended_runs_on})
+  for (u32* rows : {&c.fresh, &c.ended, &c.touched, &c.written, &c.ended_runs_on})
     *rows = (*rows & ~rectangle) | ((*rows & rectangle) >> lines & rectangle);
   for (auto* rows : {&c.handed, &c.carried, &c.seen, &c.ended_text})
     for (int row = top; row <= bottom; ++row)
@@ -193,7 +200,7 @@ void ConsoleCellsWillChange(int row, int column, int count, u8 ch) {
     if (Has(pending, at_row) && !Blank(shown) && shown != char(ch)) losing_shown |= Bit(at_row);
   }
   if ((losing_shown | losing) != 0) WillLose(losing_shown, losing);
-  c.touched |= writing;
+  Touch(writing);
 }
 
 void ConsoleRowsWillScroll(int top, int left, int bottom, int right, int lines) {
@@ -213,13 +220,13 @@ void ConsoleRowsWillScroll(int top, int left, int bottom, int right, int lines) 
         break;
       }
   if (text == 0) {
-    c.touched |= RowsMask(top, bottom);  // blank rows, cleared all the same
+    Touch(RowsMask(top, bottom));  // blank rows, cleared all the same
     return;
   }
   if (!whole_width || lines == height) {
     // Text moves within its rows or is cleared away.
     WillLose(text, text);
-    c.touched |= RowsMask(top, bottom);
+    Touch(RowsMask(top, bottom));
     if (!whole_width) {
       // The console's text shows in other rows of the window now.
       c.fresh |= RowsMask(top, bottom);
@@ -265,7 +272,7 @@ void ConsoleCharWritten(int row) {
   if (row < 0 || row >= kTextRows) return;
   ConsoleRows& c = C();
   c.fresh |= Bit(row);
-  c.touched |= Bit(row);
+  Touch(Bit(row));
 }
 
 void ConsoleLineBreak(int row, bool wrapped) {
@@ -313,6 +320,7 @@ void ConsoleScreenShown() {
   c.shown = rows;
   c.seen = std::move(rows);
   c.shown_runs_on = S().text_runs_on[0];
+  c.written = 0;
   c.pending |= fresh | again;
 }
 

@@ -32,6 +32,7 @@ struct ConsoleRows {
   u32 fresh = 0;    // the teletype wrote into the row since the host was handed it
   u32 ended = 0;    // a line break left the row: the line there was printed line by line
   u32 touched = 0;  // the row was written or cleared, by whatever, since the host was handed it
+  u32 written = 0;  // the same, since the last retrace
   u32 pending = 0;  // the last retrace showed the row with text the host is still to be handed
   u32 shown_runs_on = 0;
   std::array<std::string, kTextRows> shown;    // the rows as the last retrace showed them

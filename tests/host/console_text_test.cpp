@@ -12,8 +12,12 @@
 // - every line a retrace showed reaches the terminal, each row's lines in
 //   order, and again, as the new page shows it, when the program cleared the
 //   row (in part or whole) and drew a new page;
+// - what the terminal is handed of a retrace's screen at once is a run of
+//   its lines, from the first with new text to the last, each as it showed
+//   (no blank line where it showed text);
 // - no line comes more often than the screen gave reason to: a row that stays
-//   on the screen is written once.
+//   on the screen is written once, unless it comes again between the lines
+//   of such a run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -157,11 +161,27 @@ struct Screen {
   }
 };
 
+// A text screen's lines in UTF-8, blank rows as empty lines.
+using ScreenLines = std::vector<std::string>;
+
+// What the terminal was handed at once, and the text screen the last
+// retrace showed then: one, or, while the run ends, the one before or the
+// screen it ends on; none while a picture showed.
+struct Handed {
+  std::string text;
+  std::vector<ScreenLines> screens;
+};
+
 // The sink: the terminal's text, and the screen as each retrace showed it.
 struct Terminal : vpc::HostSink {
   std::string text;
+  std::vector<Handed> handed;
+  std::vector<ScreenLines> screens;  // kept by the sequence
   int retraces = 0;
-  void OnConsoleText(const std::string& utf8) override { text += utf8; }
+  void OnConsoleText(const std::string& utf8) override {
+    text += utf8;
+    handed.push_back({utf8, screens});
+  }
   void OnRetrace(std::uint64_t) override { ++retraces; }
 };
 
@@ -172,20 +192,32 @@ struct Showing {
   std::string line;  // the line it is part of
 };
 
+// Where a step draws two numbers, which it draws first. Each order gives
+// other sequences from the same seeds (as two compilers did when both draws
+// stood in one expression), and both found faults.
+enum class DrawOrder {
+  kColumnFirst,  // a cursor's column before its row, a line break before the text
+  kRowFirst,     // a cursor's row before its column, the text before its line break
+};
+
 class Sequence {
  public:
-  explicit Sequence(unsigned seed) : random_(seed) {}
+  Sequence(unsigned seed, DrawOrder order) : random_(seed), order_(order) {}
 
   void Go(int steps) {
     Int10(0x0003);
     for (int step = 0; step < steps; ++step) Step();
     if (graphics_) SetMode(0x03);
-    Shown();  // the screen the run ends on stays on the terminal
+    // The screen the run ends on stays on the terminal, after what the
+    // last retrace showed of text written over since.
+    const std::vector<ScreenLines> before = terminal_->screens;
+    Shown();
+    terminal_->screens.insert(terminal_->screens.begin(), before.begin(), before.end());
     vpc::EndConsoleText(true);
   }
 
   // The checks, each a line of text naming what broke; empty when all hold.
-  std::vector<std::string> Check(const std::string& out) const;
+  std::vector<std::string> Check(const Terminal& terminal) const;
 
   const std::string& Transcript() const { return transcript_; }
 
@@ -234,6 +266,7 @@ class Sequence {
     Int10(vpc::u16(mode));
     Note("mode " + std::to_string(mode));
     graphics_ = mode != 0x03;
+    if (graphics_) terminal_->screens.clear();
     screen_.Clear();
     last_lines_.clear();
     screen_.touched.clear();
@@ -249,6 +282,13 @@ class Sequence {
   // The screen as a retrace shows it.
   void Shown() {
     if (graphics_) return;
+    ScreenLines screen;
+    for (int r = 0; r < kRows; ++r) {
+      const auto [first, last] = screen_.LineRows(r);
+      screen.push_back(vpc::Cp437ToUtf8(screen_.Line(first, last)));
+      r = last;
+    }
+    terminal_->screens = {screen};
     std::set<std::string> lines;
     for (const Screen::Shown& line : screen_.Lines()) {
       bool changed = false, touched = false;
@@ -289,6 +329,7 @@ class Sequence {
   void PageAgain();
 
   std::mt19937 random_;
+  DrawOrder order_;
   Screen screen_;
   bool graphics_ = false;
   std::string graphics_text_;
@@ -370,8 +411,16 @@ void Sequence::Step() {
     if (what < 50) {
       // Drawn one at a time: the order of a call's arguments or of the two
       // sides of a + is the compiler's, and the sequences must not be.
-      const bool line_break = Pick(2);
-      const std::string text = Text(2) + (line_break ? "\n\r" : "");
+      std::string text;
+      bool line_break;
+      if (order_ == DrawOrder::kColumnFirst) {
+        line_break = Pick(2);
+        text = Text(2);
+      } else {
+        text = Text(2);
+        line_break = Pick(2);
+      }
+      if (line_break) text += "\n\r";
       Note("print in a picture '" + text + "'");
       Print(text);
     } else if (what < 70) {
@@ -390,8 +439,14 @@ void Sequence::Step() {
     Note("print '" + text + "'");
     Print(text);
   } else if (what < 38) {
-    const int column = Pick(kColumns);
-    const int row = Pick(kRows);
+    int row, column;
+    if (order_ == DrawOrder::kColumnFirst) {
+      column = Pick(kColumns);
+      row = Pick(kRows);
+    } else {
+      row = Pick(kRows);
+      column = Pick(kColumns);
+    }
     SetCursor(row, column);
     Note("cursor " + std::to_string(screen_.row) + "," + std::to_string(screen_.column));
   } else if (what < 44) {
@@ -440,25 +495,67 @@ void Sequence::Step() {
   }
 }
 
-std::vector<std::string> Sequence::Check(const std::string& out) const {
-  std::vector<std::string> faults;
+// The lines of `text`, split at its line breaks.
+std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
-  for (std::size_t at = 0; at < out.size();) {
-    const std::size_t end = std::min(out.find('\n', at), out.size());
-    lines.push_back(out.substr(at, end - at));
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    lines.push_back(text.substr(at, end - at));
     at = end + 1;
   }
+  return lines;
+}
+
+// `handed` is a run of the lines of the screen it was handed with, each as
+// the screen showed it; a line may start with the rows of it that ran on and
+// left the screen.
+bool RunOfScreenLines(const std::vector<std::string>& handed, const ScreenLines& screen) {
+  const auto same = [](const std::string& line, const std::string& shown) {
+    return line.size() >= shown.size() && line.compare(line.size() - shown.size(), shown.size(), shown) == 0;
+  };
+  for (std::size_t first = 0; first + handed.size() <= screen.size(); ++first) {
+    std::size_t k = 0;
+    while (k < handed.size() && same(handed[k], screen[first + k])) ++k;
+    if (k == handed.size()) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> Sequence::Check(const Terminal& terminal) const {
+  std::vector<std::string> faults;
+  const std::string& out = terminal.text;
   if (!out.empty() && out.back() != '\n') faults.push_back("the text does not end with a line break");
   auto utf8 = [](const std::string& cp437) { return vpc::Cp437ToUtf8(cp437); };
   std::map<std::string, int> allowed;  // how often a line may come
   for (const auto& [text, n] : allowed_) allowed[utf8(text)] += n;
   for (const std::string& text : ended_) ++allowed[utf8(text)];
   for (const std::string& text : graphic_lines_) ++allowed[utf8(text)];
+  const std::vector<std::string> lines = Lines(out);
+  // Lines between the first and the last of a run handed at once come as
+  // the screen showed them, however often.
+  std::vector<bool> inside(lines.size(), false);
+  std::size_t line = 0;  // the line of `out` a handed text starts in
+  for (const Handed& handed : terminal.handed) {
+    const std::vector<std::string> run = Lines(handed.text);
+    // Several lines at once from a screen: a run of its lines.
+    if (run.size() > 1 && !handed.screens.empty()) {
+      const auto of = [&](const ScreenLines& screen) { return RunOfScreenLines(run, screen); };
+      if (std::none_of(handed.screens.begin(), handed.screens.end(), of)) {
+        std::string screen;
+        for (const std::string& shown : handed.screens.back()) screen += shown + "\n";
+        faults.push_back("lines handed at once are not a run of the screen's lines as it showed them:\n" + handed.text +
+                         "the screen:\n" + screen);
+      }
+      for (std::size_t k = 1; k + 1 < run.size(); ++k) inside[line + k] = true;
+    }
+    line += std::size_t(std::count(handed.text.begin(), handed.text.end(), '\n'));
+  }
   std::map<std::string, int> count;
-  for (const std::string& line : lines) {
-    if (line.empty()) continue;
-    if (!allowed.count(line)) faults.push_back("a line the screen never showed: '" + line + "'");
-    else if (++count[line] > allowed[line]) faults.push_back("a line more often than shown: '" + line + "'");
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (lines[k].empty()) continue;
+    if (!allowed.count(lines[k])) faults.push_back("a line the screen never showed: '" + lines[k] + "'");
+    else if (!inside[k] && ++count[lines[k]] > allowed[lines[k]])
+      faults.push_back("a line more often than shown: '" + lines[k] + "'");
   }
   // Each row's texts, in order; one line on the terminal may stand for the
   // texts a row showed while text was added in its blanks (the last of them)
@@ -473,11 +570,15 @@ std::vector<std::string> Sequence::Check(const std::string& out) const {
       const std::string text = utf8(row[i].text);
       const std::size_t before = at;
       // The row's place in a line: it may have run on from the row above
-      // at one retrace and not at another.
+      // at one retrace and not at another. A row of a page drawn again
+      // comes as that page showed it: its line, or the row's text whole in
+      // a line that ran on into it since, leaving its text as it was.
       const auto covers = [&](const std::string& line) {
-        if (row[i].again) return line == utf8(row[i].line);  // as the page drawn again showed it
-        for (std::size_t at_row = 0; at_row < line.size(); at_row += kColumns)
-          if (Covers(line.substr(at_row), text)) return true;
+        if (row[i].again && line == utf8(row[i].line)) return true;
+        for (std::size_t at_row = 0; at_row < line.size(); at_row += kColumns) {
+          const std::string from_row = line.substr(at_row);
+          if (row[i].again ? Trimmed(from_row.substr(0, kColumns)) == text : Covers(from_row, text)) return true;
+        }
         return false;
       };
       while (at < lines.size() && !covers(lines[at])) ++at;
@@ -493,16 +594,18 @@ std::vector<std::string> Sequence::Check(const std::string& out) const {
   return faults;
 }
 
-TEST(ConsoleText, RandomSequencesReadAsTheScreenShowedThem) {
+class ConsoleTextRandom : public testing::TestWithParam<DrawOrder> {};
+
+TEST_P(ConsoleTextRandom, SequencesReadAsTheScreenShowedThem) {
   for (unsigned seed = 1; seed <= 300; ++seed) {
     testutil::MachineFixture fx;
     Terminal terminal;
     vpc::SetHostSink(&terminal);
-    Sequence run(seed);
+    Sequence run(seed, GetParam());
     run.terminal_ = &terminal;
     run.Go(80);
     vpc::SetHostSink(nullptr);
-    const std::vector<std::string> faults = run.Check(terminal.text);
+    const std::vector<std::string> faults = run.Check(terminal);
     if (!faults.empty()) {
       std::string all;
       for (const std::string& f : faults) all += f + "\n";
@@ -514,5 +617,11 @@ TEST(ConsoleText, RandomSequencesReadAsTheScreenShowedThem) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothDrawOrders, ConsoleTextRandom,
+                         testing::Values(DrawOrder::kColumnFirst, DrawOrder::kRowFirst),
+                         [](const testing::TestParamInfo<DrawOrder>& info) {
+                           return info.param == DrawOrder::kColumnFirst ? "ColumnFirst" : "RowFirst";
+                         });
 
 }  // namespace

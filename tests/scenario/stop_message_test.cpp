@@ -372,9 +372,38 @@ void ExpectManualPages(const std::vector<std::string>& rows, const std::vector<i
   }
 }
 
+// The lines of standard output.
+std::vector<std::string> OutputLines(const std::string& out) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < out.size();) {
+    const std::size_t end = std::min(out.find('\n', at), out.size());
+    lines.push_back(out.substr(at, end - at));
+    at = end + 1;
+  }
+  return lines;
+}
+
+// A row of the launcher's frame with nothing inside.
+const std::string kBlankFramedRow = "\u2551" + std::string(78, ' ') + "\u2551";
+
+// The lines of standard output after the first that holds `from` and
+// before the next that holds `to`.
+std::vector<std::string> LinesBetween(const std::string& out, const std::string& from, const std::string& to) {
+  const std::vector<std::string> lines = OutputLines(out);
+  const auto holds = [](const std::string& text) {
+    return [&text](const std::string& line) { return line.find(text) != std::string::npos; };
+  };
+  const auto first = std::find_if(lines.begin(), lines.end(), holds(from));
+  if (first == lines.end()) return {"(no line holds " + from + ")"};
+  const auto last = std::find_if(first + 1, lines.end(), holds(to));
+  if (last == lines.end()) return {"(no line after it holds " + to + ")"};
+  return {first + 1, last};
+}
+
 // Ways through the launcher whose pages are drawn within a retrace, by the
 // teletype or straight into the text screen: standard output holds each row
-// as a retrace showed it, and each page whole.
+// as a retrace showed it (a row of the frame inside a page is no empty
+// line), and each page whole.
 TEST(HeadlessOutput, ThePagesOfTheLauncherComeAsTheScreenShowedThem) {
   testutil::TempDir dir;
   fs::create_directories(dir / "d");
@@ -383,7 +412,8 @@ TEST(HeadlessOutput, ThePagesOfTheLauncherComeAsTheScreenShowedThem) {
     std::vector<std::pair<int, std::string>> keys;
     std::string options;
     int retraces;
-    std::function<void(const std::vector<std::string>& rows)> check;
+    // Given standard output and its rows inside the frame.
+    std::function<void(const std::string& out, const std::vector<std::string>& rows)> check;
   };
   const std::vector<Row> rows = {
       {"copying to a hard disk: the six progress lines are drawn within one retrace, the longer ones a column "
@@ -391,7 +421,7 @@ TEST(HeadlessOutput, ThePagesOfTheLauncherComeAsTheScreenShowedThem) {
        {{300, "down"}, {320, "down"}, {340, "enter"}, {500, "enter"}, {700, "enter"}, {2500, "enter"}},
        "--drive D=" + scenario::Quoted(dir / "d") + ":100",
        3000,
-       [](const std::vector<std::string>& rows) {
+       [](const std::string&, const std::vector<std::string>& rows) {
          const std::vector<std::string> drawn = {"Kopiervorgang kann bis zu 5 min. dauern. Bitte warten.",
                                                  "Kopiervorgang zu 0% beendet",
                                                  "Kopiervorgang zu 8% beendet",
@@ -413,7 +443,7 @@ TEST(HeadlessOutput, ThePagesOfTheLauncherComeAsTheScreenShowedThem) {
        {{300, "enter"}, {700, "x"}, {900, "enter"}},
        "",
        1100,
-       [](const std::vector<std::string>& rows) {
+       [](const std::string&, const std::vector<std::string>& rows) {
          const auto weiter = std::count(rows.begin(), rows.end(), std::string("Weiter"));
          EXPECT_EQ(weiter, 2) << "a Weiter bar on the second and the third page";
          ASSERT_FALSE(rows.empty());
@@ -423,10 +453,30 @@ TEST(HeadlessOutput, ThePagesOfTheLauncherComeAsTheScreenShowedThem) {
        {{300, "down"}, {320, "enter"}, {500, "pgdn"}, {600, "down"}, {700, "esc"}},
        "",
        800,
-       [](const std::vector<std::string>& rows) {
+       [](const std::string&, const std::vector<std::string>& rows) {
          ExpectManualPages(rows, {0, 20, 21});
          EXPECT_EQ(std::count(rows.begin(), rows.end(), std::string("Zur\u00fcck mit ESCAPE")), 1)
              << "the viewer's frame once, with its first page";
+       }},
+      {"reading the score with no disk: the error page, cleared from row 8 on, comes from there; the launcher's "
+       "page again",
+       {{300, "down"}, {320, "down"}, {340, "down"}, {360, "enter"}, {500, "enter"}, {700, "enter"}},
+       "",
+       800,
+       [](const std::string& out, const std::vector<std::string>&) {
+         // The reading page down to its last row (22), then the error page
+         // from the first row it cleared (8) down to its message (9).
+         EXPECT_EQ(LinesBetween(out, "Score lesen", "FEHLER !"), std::vector<std::string>(6, kBlankFramedRow));
+         EXPECT_EQ(LinesBetween(out, "FEHLER !", "Score kann von der Diskette"),
+                   std::vector<std::string>(2, kBlankFramedRow));
+         // The error page's bar down to its last row, then the launcher's
+         // page from the sound card's row (5), the rows below it as they
+         // show.
+         EXPECT_EQ(LinesBetween(out, "   Hauptmen\u00fc   ", "Bitte w\u00e4hlen Sie"),
+                   std::vector<std::string>(
+                       {kBlankFramedRow, kBlankFramedRow, kBlankFramedRow, kBlankFramedRow,
+                        "\u2551         Gew\u00e4hlte Soundkarte: Keine Soundkarte" + std::string(32, ' ') + "\u2551",
+                        kBlankFramedRow, kBlankFramedRow, kBlankFramedRow, kBlankFramedRow, kBlankFramedRow}));
        }},
   };
   for (const Row& row : rows) {
@@ -437,7 +487,11 @@ TEST(HeadlessOutput, ThePagesOfTheLauncherComeAsTheScreenShowedThem) {
                  "--sound none " + row.options + " --script " + scenario::Quoted(dir / "keys.txt"), row.retraces);
     EXPECT_EQ(r.code, 0) << r.err;
     ExpectTerminalLines(r.out);
-    row.check(FramedRows(r.out));
+    const std::vector<std::string> lines = OutputLines(r.out);
+    for (std::size_t k = 1; k + 1 < lines.size(); ++k)
+      if (lines[k].empty() && lines[k - 1].rfind("\u2551", 0) == 0 && lines[k + 1].rfind("\u2551", 0) == 0)
+        ADD_FAILURE() << "an empty line between rows of the frame, line " << k + 1;
+    row.check(r.out, FramedRows(r.out));
     if (HasFailure()) ADD_FAILURE() << "standard output:\n" << r.out;
   }
 }
