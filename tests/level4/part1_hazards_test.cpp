@@ -220,18 +220,18 @@ TEST_F(Level4HazardsTest, FireBallTurnsAtTheTopThroughSlots33And34) {
 }
 
 TEST_F(Level4HazardsTest, RowCreatesOneSourceAFrameInsideItsWindows) {
-  View(1700, 100);  // inside the windows of sources 26 and 27 only
-  FireSpitterRow(1);
+  S(kWallCStage) = 3;  // wall C is down: row 1 may start
+  View(1700, 100);     // inside the windows of sources 26 and 27 only
+  ZonesFrame();
   EXPECT_GE(FindSprite(26), 0);
   EXPECT_LT(FindSprite(27), 0);
-  FireSpitterRow(1);
+  ZonesFrame();
   EXPECT_GE(FindSprite(27), 0);
-  FireSpitterRow(1);
+  ZonesFrame();
   EXPECT_LT(FindSprite(28), 0);
   EXPECT_EQ(S(kFireRow1TimerFirst + 2), 3);  // the timer of an uncreated source still runs
   View(1547, 100);
-  FireSpitterRowBands(1);
-  ReapAndClearBlockQueue();
+  ZonesFrame();
   EXPECT_LT(FindSprite(26), 0);
 }
 
