@@ -31,17 +31,12 @@ using objecttest::Alive;
 using objecttest::Xof;
 using objecttest::Yof;
 
-void Zones() {
-  Level4Part1Zones();
-  ReapAndClearBlockQueue();
-}
-
 // `frames` frames of the zones with the view at (x, y).
 void RunAt(int x, int y, int frames) {
   for (int f = 0; f < frames; ++f) {
     EdgeXAbsPos = x;
     EdgeYAbsPos = y;
-    Zones();
+    ZonesFrame();
   }
 }
 
@@ -523,25 +518,25 @@ void BoltsGoInTheirZonesEastBand() {
 // rests at the top for 31 and rides back the same way.
 void StarLiftRestsRidesUpRestsAndComesBack() {
   Level4Test::View(2500, 150);
-  Zones();
+  ZonesFrame();
   ASSERT_EQ(Yof(38), 370);
-  EXPECT_EQ(RunUntil([] { return Yof(38) != 370; }, 100, Zones), 30);
+  EXPECT_EQ(RunUntil([] { return Yof(38) != 370; }, 100, ZonesFrame), 30);
   EXPECT_EQ(Yof(38), 369);
-  EXPECT_EQ(RunUntil([] { return Yof(38) == 271; }, 200, Zones), 98);
+  EXPECT_EQ(RunUntil([] { return Yof(38) == 271; }, 200, ZonesFrame), 98);
   EXPECT_EQ(Yof(38), 271);
   EXPECT_EQ(Yof(39), 271);
-  EXPECT_EQ(RunUntil([] { return Yof(38) != 271; }, 100, Zones), 32);
+  EXPECT_EQ(RunUntil([] { return Yof(38) != 271; }, 100, ZonesFrame), 32);
   EXPECT_EQ(Yof(38), 272);
-  EXPECT_EQ(RunUntil([] { return Yof(38) == 370; }, 200, Zones), 98);
-  EXPECT_EQ(RunUntil([] { return Yof(38) != 370; }, 100, Zones), 32);
+  EXPECT_EQ(RunUntil([] { return Yof(38) == 370; }, 200, ZonesFrame), 98);
+  EXPECT_EQ(RunUntil([] { return Yof(38) != 370; }, 100, ZonesFrame), 32);
   EXPECT_EQ(Yof(38), 369);
 }
 
 // The spiky balls' zone (x 3000..4300, lines 50..300) and the skull pair's
 // with its small skulls (x 3608..4208, lines 50..400), as the forest's zones
 // make their calls.
-const ZoneWalk kSpikyBalls = {3000, 4300, 50, 300, 3600, 150, {1048, 1049, 1050}, Zones};
-const ZoneWalk kSkullPair = {3608, 4208, 50, 400, 3900, 150, {1042, 1043}, Zones};
+const ZoneWalk kSpikyBalls = {3000, 4300, 50, 300, 3600, 150, {1048, 1049, 1050}, ZonesFrame};
+const ZoneWalk kSkullPair = {3608, 4208, 50, 400, 3900, 150, {1042, 1043}, ZonesFrame};
 
 const objecttest::ObjectRow kRows[] = {
     {"spiky_balls_go_in_the_bands_of_their_zone_and_come_back_inside", [] { WalkZoneEdges(kSpikyBalls); }},
