@@ -828,9 +828,17 @@ void FinalArenaShutsColumn573FromTheBottom() {
 // The zone of the two skull pairs over the lower way (x 3108..4208, lines
 // 50..2400), as the east's script makes their calls.
 const ZoneWalk kSkullPairs = {3108, 4208, 50, 2400, 3500, 600, {1065, 1066, 1071, 1072}, EastFrame};
+// The four spore mushrooms' zone (x 3260..6000, lines 400..800); before each
+// edge the fields' west band clears them, so that none has hopped off its
+// path.
+const ZoneWalk kSporeMushrooms = {3260, 6000, 400, 800, 3900, 700, {1096, 1097, 1098, 1099}, EastFrame, [] {
+                                    ViewAt(3262, 700);
+                                    EastFrame();
+                                  }};
 
 const objecttest::ObjectRow kRows[] = {
     {"east_skull_pairs_go_in_the_bands_of_their_zone_and_come_back_inside", [] { WalkZoneEdges(kSkullPairs); }},
+    {"spore_mushrooms_go_in_the_bands_of_their_zone_and_come_back_inside", [] { WalkZoneEdges(kSporeMushrooms); }},
     {"spore_hops_3_pixels_a_frame_and_bursts_on_the_hero_for_250", SporeHopsAlongItsPathAndBurstsOnTheHero},
     {"spore_mushrooms_come_at_the_ends_of_their_own_paths_inside_the_fields",
      SporeMushroomsComeAtTheEndsOfTheirOwnPaths},
