@@ -17,6 +17,7 @@
 #include "part3_fixture.h"
 #include "platform/arena.h"
 #include "platform/random.h"
+#include "zone_probe.h"
 
 namespace level4test {
 namespace {
@@ -148,6 +149,17 @@ TEST_F(Level4DragonflyGroupTest, TheBandEndsTheWaveAndAllFourComeAgain) {
   View(2030, 600);
   FourOut();
   for (int body : kBodies) EXPECT_TRUE(Alive(body)) << body;
+}
+
+// The wave's zone (x 1900..3000, lines 400..900): a wave begun but with none
+// of the four out yet comes only with the view one step inside an edge; in
+// the band it is called off, and short of the inside it waits.
+TEST_F(Level4DragonflyGroupTest, ABegunWaveComesOnlyOneStepInsideItsZone) {
+  const ZoneWalk wave = {1900, 3000, 400, 900, 2400, 600, {1010, 1011, 1012}, CaptiveFrame, [] {
+                           FourShots();
+                           S(kGuardWaveStarted) = 1;
+                         }};
+  ProbeMadeOnlyInside(wave, Keep());
 }
 
 // The wave of four that guards the way down once the hero has four shots,

@@ -825,6 +825,30 @@ void FinalArenaShutsColumn573FromTheBottom() {
   }
 }
 
+// The final arena's skull pairs (zone x 3108..8208, lines 50..2400, run only
+// east of 4660 once the arena is shut), walked across the edges a view from
+// the arena reaches, its east end and its top and bottom lines: one step
+// inside they are there, in the band taken away, one step short of the
+// inside not made, back inside made again.
+void FinalArenaSkullPairsGoInTheBandsOfTheirZoneAndComeBackInside() {
+  S(kFinalArenaShut) = 1;
+  struct Step {
+    int x, y;
+    bool there;
+  };
+  const Step steps[] = {
+      {8202, 600, true},  {8204, 600, false},  {8203, 600, false},  {8202, 600, true},
+      {4800, 56, true},   {4800, 54, false},   {4800, 55, false},   {4800, 56, true},
+      {4800, 2394, true}, {4800, 2396, false}, {4800, 2395, false}, {4800, 2394, true},
+  };
+  for (const Step& s : steps) {
+    ViewAt(s.x, s.y);
+    EastFrame();
+    for (int key : {1090, 1091, 1092, 1093, 1094, 1095})
+      EXPECT_EQ(Alive(key), s.there) << "view " << s.x << "," << s.y << ": " << key;
+  }
+}
+
 // The zone of the two skull pairs over the lower way (x 3108..4208, lines
 // 50..2400), as the east's script makes their calls.
 const ZoneWalk kSkullPairs = {3108, 4208, 50, 2400, 3500, 600, {1065, 1066, 1071, 1072}, EastFrame};
@@ -843,6 +867,8 @@ const objecttest::ObjectRow kRows[] = {
     {"spore_mushrooms_come_at_the_ends_of_their_own_paths_inside_the_fields",
      SporeMushroomsComeAtTheEndsOfTheirOwnPaths},
     {"final_arena_skull_pairs_beat_from_their_own_places", FinalArenaSkullPairsBeatFromTheirOwnPlaces},
+    {"final_arena_skull_pairs_go_in_the_bands_of_their_zone_and_come_back_inside",
+     FinalArenaSkullPairsGoInTheBandsOfTheirZoneAndComeBackInside},
     {"east_skull_pairs_beat_from_their_left_ends_over_line_668", EastSkullPairsBeatFromTheirLeftEndsOverLine668},
     {"falling_spike_bursts_its_three_floor_cells", FallingSpikeBurstsItsThreeFloorCells},
     {"spike_room_exit_opens_column_466_from_the_top_every_4th_frame", SpikeRoomExitOpensColumn466InThreeStages},
