@@ -683,11 +683,15 @@ void TowerBombersFrame() {
 }
 const ZoneWalk kTowerBomberA = {829, 1389, 50, 470, 1100, 300, {1031, 1032, 1033}, TowerBombersFrame};
 const ZoneWalk kTowerBomberB = {829, 1389, 0, 400, 1100, 300, {1025, 1026, 1027}, TowerBombersFrame};
+// The left bomber's zone (x 1849..1950, lines 0..400), once the gunner is
+// down.
+const ZoneWalk kLeftBomber = {1849, 1950, 0, 400, 1900, 300, {1059, 1060, 1061}, LeftBomberFrame};
 
 const objecttest::ObjectRow kRows[] = {
     {"gunner_goes_in_the_bands_of_its_zone_and_comes_back_inside", [] { WalkZoneEdges(kGunnerZone); }},
     {"tower_bomber_a_is_made_only_one_step_inside_its_zone", [] { ProbeMadeOnlyInside(kTowerBomberA, Keep()); }},
     {"tower_bomber_b_is_made_only_one_step_inside_its_zone", [] { ProbeMadeOnlyInside(kTowerBomberB, Keep()); }},
+    {"left_bomber_is_made_only_one_step_inside_its_zone", [] { ProbeMadeOnlyInside(kLeftBomber, Keep()); }},
     {"cave_beetle_wakes_walks_2_units_turns_and_goes_at_its_band", CaveBeetleWakesWalksTurnsAndGoes},
     {"cave_beetle_faces_out_of_its_walk_at_both_ends", CaveBeetleFacesOutAtBothEnds},
     {"second_cave_beetle_wakes_at_1250_and_walks_to_1363", SecondCaveBeetleWakesFurtherEast},
