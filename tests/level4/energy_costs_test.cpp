@@ -756,7 +756,7 @@ const Cost kCosts[] = {
      },
      [](const Cost&) { Level4Part3Captive(); }},
 
-    // ---- part 3: the crushers' bands (type in arg) ----
+    // ---- part 3: the crushers' bands, the formation of singles running ----
     {"Crusher1West", Stage::kTower, 4000, kBands[1][0], -1, [](const Cost&, int v) { View(v, 658); }, CrushersFrame},
     {"Crusher1East", Stage::kTower, 4000, kBands[1][1], 1, [](const Cost&, int v) { View(v, 658); }, CrushersFrame},
     {"Crusher2West", Stage::kTower, 4000, kBands[2][0], -1, [](const Cost&, int v) { View(v, 658); }, CrushersFrame},
