@@ -27,17 +27,16 @@ constexpr CheckpointRow kCheckpoints[] = {
     {11, 3, 1757, 386, 208, 29, 0, 9}, {12, 3, 2451, 658, 295, 46, 4, 9},
 };
 
-class Level4CheckpointTest : public Level4LoadedTest {
- protected:
-  // The tile of sheet 2 of the marker column in row i of the checkpoint.
-  static void ExpectMarker(const CheckpointRow& c, int look) {
-    const int t = c.tile + 20 * c.tile_row;
-    for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(SheetAt(c.col + 1, c.row + i), 2);
-      EXPECT_EQ(TileAt(c.col + 1, c.row + i), t + look + 20 * i);
-    }
+// The tile of sheet 2 of the marker column in row i of the checkpoint.
+void ExpectMarker(const CheckpointRow& c, int look) {
+  const int t = c.tile + 20 * c.tile_row;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Level4Test::SheetAt(c.col + 1, c.row + i), 2);
+    EXPECT_EQ(Level4Test::TileAt(c.col + 1, c.row + i), t + look + 20 * i);
   }
-};
+}
+
+using Level4CheckpointTest = Level4LoadedTest;
 
 TEST_F(Level4CheckpointTest, EachCheckpointIsTouchedFlashesAndEndsInItsFinalLook) {
   for (const CheckpointRow& c : kCheckpoints) {

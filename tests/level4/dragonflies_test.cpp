@@ -162,19 +162,12 @@ TEST_F(Level4ObjectsTest, GunnerGoesInItsEdgeBandsAndStaysJustInsideThemWithTest
   }
 }
 
-class Level4GunnerPattern : public Level4ObjectsFixture {
- protected:
-  void SetUp() override {
-    Level4ObjectsFixture::SetUp();
-    if (IsSkipped()) return;
-    std::uint8_t* flat = MegaAlloc(80);  // a level hover: the phase alone decides
-    for (int i = 0; i < 80; ++i) flat[i] = 0;
-    for (int slot : {94, 205, 206, 208}) ImageSlots[slot] = flat;
-    View(1000, 100);
-  }
-};
+using Level4GunnerPattern = Level4ObjectsTest;
 
 TEST_F(Level4GunnerPattern, TheFirstBulletComesAtPhase40OrAt15AfterPattern1WithTestArguments) {
+  std::uint8_t* flat = MegaAlloc(80);  // a level hover: the phase alone decides
+  for (int i = 0; i < 80; ++i) flat[i] = 0;
+  for (int slot : {94, 205, 206, 208}) ImageSlots[slot] = flat;
   struct Case {
     int pattern, phase;
   } cases[] = {{0, 40}, {1, 15}};

@@ -17,6 +17,7 @@
 #include "part3_fixture.h"
 #include "platform/arena.h"
 #include "platform/random.h"
+#include "zone_probe.h"
 
 namespace level4test {
 namespace {
@@ -29,59 +30,57 @@ using objecttest::Yof;
 
 constexpr int kBodies[4] = {1010, 1013, 1016, 1019};
 
-class Level4DragonflyGroupTest : public Level4Part3Test {
- protected:
-  void SetUp() override {
-    Level4Part3Test::SetUp();
-    if (IsSkipped()) return;
-    MaxShots = 4;
+// One frame of the captive's script, which runs the wave.
+void CaptiveFrame() {
+  Level4Part3Captive();
+  ReapAndClearBlockQueue();
+}
+// The hero with four shots: the wave comes.
+void FourShots() { MaxShots = 4; }
+// Shoots the flying ones down one by one (a hit count above 5), the given
+// one last; where its body was.
+Place ShootAllDown(int last) {
+  for (int i = 0; i < 4; ++i) {
+    if (i == last) continue;
+    S(kGuardWaveHitsFirst + i) = 6;
+    CaptiveFrame();
   }
-  static void GroupFrame() {
-    Level4Part3Captive();
-    ReapAndClearBlockQueue();
-  }
-  // Shoots the flying ones down one by one (a hit count above 5), the given
-  // one last; where its body was.
-  static Place ShootAllDown(int last) {
-    for (int i = 0; i < 4; ++i) {
-      if (i == last) continue;
-      S(kGuardWaveHitsFirst + i) = 6;
-      GroupFrame();
-    }
-    const Place at = PlaceOf(kBodies[last]);
-    S(kGuardWaveHitsFirst + last) = 6;
-    GroupFrame();
-    return at;
-  }
-  // A wave's four out, the fourth made in the 91st frame.
-  static void FourOut() {
-    for (int f = 0; f < 92; ++f) GroupFrame();
-  }
-};
+  const Place at = PlaceOf(kBodies[last]);
+  S(kGuardWaveHitsFirst + last) = 6;
+  CaptiveFrame();
+  return at;
+}
+// A wave's four out, the fourth made in the 91st frame.
+void FourOut() {
+  for (int f = 0; f < 92; ++f) CaptiveFrame();
+}
+
+using Level4DragonflyGroupTest = Level4Part3Test;
 
 TEST_F(Level4DragonflyGroupTest, FourComeFromTheRightThirtyFramesApartAndFlyWest) {
+  FourShots();
   View(2030, 600);
-  GroupFrame();  // passing 2014..2041 starts the wave
+  CaptiveFrame();  // passing 2014..2041 starts the wave
   EXPECT_EQ(PlaceOf(1010), (Place{2190, 636}));
   EXPECT_EQ(PlaceOf(1011), (Place{2206, 648}));
   EXPECT_EQ(PlaceOf(1012), (Place{2198, 632}));
   EXPECT_FALSE(Alive(1013));
   // Each next one 30 frames after the one before, all at X + 160.
-  EXPECT_EQ(RunUntil([] { return Alive(1013); }, 40, GroupFrame), 30);
+  EXPECT_EQ(RunUntil([] { return Alive(1013); }, 40, CaptiveFrame), 30);
   EXPECT_EQ(Xof(1013), 2190);
-  EXPECT_EQ(RunUntil([] { return Alive(1016); }, 40, GroupFrame), 30);
-  EXPECT_EQ(RunUntil([] { return Alive(1019); }, 40, GroupFrame), 30);
+  EXPECT_EQ(RunUntil([] { return Alive(1016); }, 40, CaptiveFrame), 30);
+  EXPECT_EQ(RunUntil([] { return Alive(1019); }, 40, CaptiveFrame), 30);
   // Two pixels a frame westward, the three parts together.
-  EXPECT_EQ(objecttest::PixelSteps(1019, 3, GroupFrame), (std::vector<int>{-2, -2, -2}));
+  EXPECT_EQ(objecttest::PixelSteps(1019, 3, CaptiveFrame), (std::vector<int>{-2, -2, -2}));
   EXPECT_TRUE(Alive(1020) && Alive(1021));  // its tail and wings
   View(2100, 600);                          // past the start: no next wave yet
   // None shot down: each bursts once its body has passed x 1940, and the
   // wave ends with no extra.
-  EXPECT_EQ(RunUntil([] { return !Alive(1010); }, 400, GroupFrame), 2190 - 1939 - 93);
+  EXPECT_EQ(RunUntil([] { return !Alive(1010); }, 400, CaptiveFrame), 2190 - 1939 - 93);
   for (int key : {1011, 1012}) EXPECT_FALSE(Alive(key)) << key;
   EXPECT_GT(objecttest::CountAlive(204), 0);  // its burst
-  EXPECT_LT(RunUntil([] { return !Alive(1019); }, 400, GroupFrame), 400);
-  GroupFrame();
+  EXPECT_LT(RunUntil([] { return !Alive(1019); }, 400, CaptiveFrame), 400);
+  CaptiveFrame();
   for (int key = 1010; key <= 1021; ++key) EXPECT_FALSE(Alive(key)) << key;
   EXPECT_EQ(ExtraAt(12), (Place{-1, -1}));
   EXPECT_EQ(ExtraAt(33), (Place{-1, -1}));
@@ -91,6 +90,7 @@ TEST_F(Level4DragonflyGroupTest, FourComeFromTheRightThirtyFramesApartAndFlyWest
 // All four shot down: the last leaves extra 12 four lines right and below its
 // body, which climbs 4, 4, 4, 4, 3, ... lines and falls to the floor.
 TEST_F(Level4DragonflyGroupTest, TheLastShotDownLeavesAnExtraThatHopsAndFallsToTheFloor) {
+  FourShots();
   View(2030, 600);
   FourOut();
   const Place last = ShootAllDown(2);
@@ -104,23 +104,23 @@ TEST_F(Level4DragonflyGroupTest, TheLastShotDownLeavesAnExtraThatHopsAndFallsToT
   std::vector<int> steps;
   int y = at.y;
   for (int f = 0; f < 16; ++f) {
-    GroupFrame();
+    CaptiveFrame();
     steps.push_back(ExtraAt(12).y - y);
     y = ExtraAt(12).y;
   }
   EXPECT_EQ(steps, (std::vector<int>{-4, -4, -4, -4, -3, -3, -3, -3, -2, -2, -2, -2, -1, -1, 0, 1}));
   // It comes to lie on the floor under it, after one bounce.
-  EXPECT_LT(RunUntil([] { return S(kGuardWaveExtra) == -1; }, 200, GroupFrame), 200);
+  EXPECT_LT(RunUntil([] { return S(kGuardWaveExtra) == -1; }, 200, CaptiveFrame), 200);
   ASSERT_TRUE(at.x > 2114 && at.x < 2187) << at.x;
   const int floor_y = 684;  // the floor there
   EXPECT_EQ(ExtraAt(12), (Place{at.x, floor_y}));
   // A second wave shot down while it still lies leaves nothing.
   View(2060, 600);
-  GroupFrame();
+  CaptiveFrame();
   View(2030, 600);
   FourOut();
   ShootAllDown(3);
-  for (int f = 0; f < 5; ++f) GroupFrame();
+  for (int f = 0; f < 5; ++f) CaptiveFrame();
   EXPECT_EQ(ExtraAt(33), (Place{-1, -1}));
   EXPECT_EQ(ExtraAt(12), (Place{at.x, floor_y}));
 }
@@ -129,8 +129,9 @@ TEST_F(Level4DragonflyGroupTest, TheLastShotDownLeavesAnExtraThatHopsAndFallsToT
 // flight ends the wave: all twelve sprites go and the counts start afresh, so
 // that back at the start all four come again, one shot down before too.
 TEST_F(Level4DragonflyGroupTest, TheBandEndsTheWaveAndAllFourComeAgain) {
+  FourShots();
   View(2030, 600);
-  GroupFrame();
+  CaptiveFrame();
   for (int key = 1010; key <= 1021; ++key) {
     KillSprite(key);
     ReapAndClearBlockQueue();
@@ -141,7 +142,7 @@ TEST_F(Level4DragonflyGroupTest, TheBandEndsTheWaveAndAllFourComeAgain) {
     S(kGuardWavePhaseFirst + i) = 0;
   }
   View(1902, 600);
-  GroupFrame();
+  CaptiveFrame();
   for (int key = 1010; key <= 1021; ++key) EXPECT_FALSE(Alive(key)) << key;
   for (int i = 0; i < 4; ++i) EXPECT_EQ(S(kGuardWaveHitsFirst + i), 0) << i;
   EXPECT_EQ(S(kGuardWaveStarted), 0);
@@ -150,36 +151,42 @@ TEST_F(Level4DragonflyGroupTest, TheBandEndsTheWaveAndAllFourComeAgain) {
   for (int body : kBodies) EXPECT_TRUE(Alive(body)) << body;
 }
 
+// The wave's zone (x 1900..3000, lines 400..900): a wave begun but with none
+// of the four out yet comes only with the view one step inside an edge; in
+// the band it is called off, and short of the inside it waits.
+TEST_F(Level4DragonflyGroupTest, ABegunWaveComesOnlyOneStepInsideItsZone) {
+  const ZoneWalk wave = {1900, 3000, 400, 900, 2400, 600, {1010, 1011, 1012}, CaptiveFrame, [] {
+                           FourShots();
+                           S(kGuardWaveStarted) = 1;
+                         }};
+  ProbeMadeOnlyInside(wave, Keep());
+}
+
 // The wave of four that guards the way down once the hero has four shots,
-// as the captive's script runs it.
-class Level4GuardWaveTest : public Level4Part3Test {
- protected:
-  void SetUp() override {
-    Level4Part3Test::SetUp();
-    if (IsSkipped()) return;
-    MaxShots = 4;
-    for (int kind : {12, 33}) RemovePlacedExtra(kind);  // none of its extras lies elsewhere
-    ReapAndClearBlockQueue();
-    View(2030, 500);  // where the wave starts
-  }
-  static void Wave() {
-    Level4Part3Captive();
-    ReapAndClearBlockQueue();
-  }
-};
+// as the captive's script runs it: four shots, none of the wave's extras
+// lying elsewhere, the view where the wave starts.
+void AtTheWaveStart() {
+  FourShots();
+  for (int kind : {12, 33}) RemovePlacedExtra(kind);
+  ReapAndClearBlockQueue();
+  Level4Test::View(2030, 500);
+}
+
+using Level4GuardWaveTest = Level4Part3Test;
 
 // All four shot down (each past its fifth hit), the wave leaves an extra:
 // 12 the first time, then 33, then 12 again.
 TEST_F(Level4GuardWaveTest, GroupOfFourLeavesTwelveThenThirtyThree) {
+  AtTheWaveStart();
   for (int want : {12, 33, 12}) {
     SCOPED_TRACE(want);
-    Wave();
+    CaptiveFrame();
     ASSERT_TRUE(Alive(1010));  // the first of the four out
     for (int i = 0; i < 4; ++i) S(kGuardWaveHitsFirst + i) = 5;
-    Wave();
+    CaptiveFrame();
     EXPECT_TRUE(Alive(1010));  // five hits are not enough
     for (int i = 0; i < 4; ++i) S(kGuardWaveHitsFirst + i) = 6;
-    Wave();
+    CaptiveFrame();
     EXPECT_FALSE(Alive(1010) || Alive(1011) || Alive(1012));
     EXPECT_EQ(PlacedExtraGone(want), 0);
     EXPECT_NE(PlacedExtraGone(want == 12 ? 33 : 12), 0);
@@ -193,10 +200,11 @@ TEST_F(Level4GuardWaveTest, GroupOfFourLeavesTwelveThenThirtyThree) {
 // One that flies past the wave's west end (x 1940) escapes: the wave ends
 // with no extra.
 TEST_F(Level4GuardWaveTest, GroupMemberThatEscapesLeavesNoExtra) {
-  Wave();
+  AtTheWaveStart();
+  CaptiveFrame();
   ASSERT_TRUE(Alive(1010));
   for (int i = 1; i < 4; ++i) S(kGuardWaveHitsFirst + i) = 6;  // three shot down
-  Wave();
+  CaptiveFrame();
   EXPECT_EQ(S(kGuardWaveHitsFirst + 1), -2);
   int last_x = 0;
   const int frames = RunUntil(
@@ -204,7 +212,7 @@ TEST_F(Level4GuardWaveTest, GroupMemberThatEscapesLeavesNoExtra) {
         if (Alive(1010)) last_x = Xof(1010);
         return S(kGuardWaveLast) != 0;
       },
-      600, Wave);
+      600, CaptiveFrame);
   EXPECT_LT(frames, 600);
   EXPECT_GE(last_x, 1939) << "flew on past its end";
   EXPECT_LE(last_x, 1941) << "gone short of its end";

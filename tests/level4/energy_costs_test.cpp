@@ -96,11 +96,12 @@ void ZonesUntilOut(int key, int x, int y, int frames) {
   ASSERT_GE(FindSprite(key), 0) << key;
 }
 
-void SpikyBallFrame(const Cost&) { SpikyBall(3000, 50, 4300, 300, 1048, 4180, 236, kSpikyBallClockFirst, 40); }
-void CannonFrame(const Cost&) { Level4CannonShot(618, 1281, kCannonShot1, 221); }
-void FlashPostFrame(const Cost&) { FlashPost(9, 3710, 374, kTeleporterPostClockFirst, 130, 80); }
-void StamperFrame(const Cost& c) {
-  Stamper(c.arg, kStamperFirst + 2 * (c.arg - 1), kStamperFirst + 2 * (c.arg - 1) + 1, 3);
+void TowerWestFrame(const Cost&) { Level4Part3West(); }
+void TeleporterRoomFrame(const Cost&) { Level4TeleporterRoom(); }
+// The crushers as their formation runs them, each on its own cycle.
+void CrushersFrame(const Cost&) {
+  V(kCrusherFormationVar) = 1;
+  Level4Part3East();
 }
 
 // The runners of row A out from behind rock 3 (runner 4 at x 600).
@@ -172,13 +173,15 @@ void CaveBeetlesOut(bool second) {
 
 const Cost kCosts[] = {
     // ---- the dragonflies ----
-    {"DragonflyBomb", Stage::kObjects, 400, 0, 1,
+    // The level's bombers drop their bombs through their own run; this
+    // routine of its own is called by none of them.
+    {"DragonflyBombOnTestArguments", Stage::kObjects, 400, 0, 1,
      [](const Cost&, int v) {
-       S(kBomberAFirst + 8) = 0;
-       CreateSprite(ImageSlots[1], nullptr, 1025, 32, 32, 3700, 150, 0);
+       S(kFreeSlots) = 0;
+       CreateSprite(ImageSlots[1], nullptr, 1600, 32, 32, 3700, 150, 0);
        HeroRightOf(3704, 163, 16, v);  // dropped at body + (4, 10), falls 3 lines
      },
-     [](const Cost&) { DragonflyBombsB(1025, 1028, 1029, 1030, 252, kBomberAFirst + 8, 209, 210, 211); }},
+     [](const Cost&) { DragonflyBombsB(1600, 1601, 1602, 1603, 260, kFreeSlots, 309, 310, 311); }},
     {"DragonflyBody", Stage::kForest, 60, 0, 1,
      [](const Cost&, int v) {
        FixedRandomMode = 1;  // a draw of 5 of 10: the bomber comes from the right
@@ -236,22 +239,22 @@ const Cost kCosts[] = {
        HeroRightOf(3850, 250, 20, v);
      },
      ZonesFrame},
-    {"SpikyBall", Stage::kObjects, 150, 0, 1,
-     [](const Cost& c, int v) {
+    {"SpikyBall", Stage::kForest, 150, 0, 1,
+     [](const Cost&, int v) {
        View(4000, 150);
-       SpikyBallFrame(c);
+       Zones();
        ReapAndClearBlockQueue();
        HeroRightOf(4180, 236, 32, v);
      },
-     SpikyBallFrame},
-    {"CannonShot", Stage::kObjects, 200, 0, 1,
+     ZonesFrame},
+    {"CannonShot", Stage::kTower, 200, 0, 1,
      [](const Cost& c, int v) {
        View(560, 1200);
-       CannonFrame(c);
+       TowerWestFrame(c);
        ReapAndClearBlockQueue();
        HeroRightOf(618, 1281, 16, v);
      },
-     CannonFrame},
+     TowerWestFrame},
 
     // ---- bolts, fire and flash posts of the forest ----
     {"LightningBolt", Stage::kForest, 250, 0, 1,
@@ -262,22 +265,23 @@ const Cost kCosts[] = {
      ZonesFrame},
     {"ChainBolt", Stage::kObjects, 250, 0, 1, [](const Cost&, int v) { HeroRightOf(800, 246, 16, v); },
      [](const Cost&) { LightningChain(); }},
-    {"FireBall", Stage::kObjects, 200, 0, 1,
+    {"FireBall", Stage::kForest, 200, 0, 1,
      [](const Cost&, int v) {
        View(1700, 100);
+       S(kWallCStage) = 3;  // wall C is down: the row may start
        S(kFireRow1TimerFirst) = 119;  // the first source throws in this frame
-       FireSpitterRow(1);
+       Zones();
        ReapAndClearBlockQueue();
        HeroRightOf(1820, 238, 16, v);
      },
-     [](const Cost&) { FireSpitterRow(1); }},
-    {"FlashPost", Stage::kObjects, 250, 0, 1,
+     ZonesFrame},
+    {"FlashPost", Stage::kForest, 250, 0, 1,
      [](const Cost& c, int v) {
-       FlashPostFrame(c);
+       TeleporterRoomFrame(c);
        ReapAndClearBlockQueue();
        HeroRightOf(3710, 374, 16, v);
      },
-     FlashPostFrame},
+     TeleporterRoomFrame},
 
     // ---- the scissor runners: past the hero 5000, cutting in their window ----
     {"RunnerPastTheHero", Stage::kObjects, 5000, 543, -1,
@@ -752,27 +756,17 @@ const Cost kCosts[] = {
      },
      [](const Cost&) { Level4Part3Captive(); }},
 
-    // ---- part 3: the crushers' bands (type in arg) ----
-    {"Crusher1West", Stage::kTower, 4000, kBands[1][0], -1, [](const Cost&, int v) { View(v, 658); }, StamperFrame,
-     1},
-    {"Crusher1East", Stage::kTower, 4000, kBands[1][1], 1, [](const Cost&, int v) { View(v, 658); }, StamperFrame,
-     1},
-    {"Crusher2West", Stage::kTower, 4000, kBands[2][0], -1, [](const Cost&, int v) { View(v, 658); }, StamperFrame,
-     2},
-    {"Crusher2East", Stage::kTower, 4000, kBands[2][1], 1, [](const Cost&, int v) { View(v, 658); }, StamperFrame,
-     2},
-    {"Crusher3West", Stage::kTower, 4000, kBands[3][0], -1, [](const Cost&, int v) { View(v, 658); }, StamperFrame,
-     3},
-    {"Crusher3East", Stage::kTower, 4000, kBands[3][1], 1, [](const Cost&, int v) { View(v, 658); }, StamperFrame,
-     3},
-    {"Crusher4West", Stage::kTower, 4000, kBands[4][0], -1, [](const Cost&, int v) { View(v, 658); }, StamperFrame,
-     4},
-    {"Crusher4East", Stage::kTower, 4000, kBands[4][1], 1, [](const Cost&, int v) { View(v, 658); }, StamperFrame,
-     4},
-    {"Crusher5West", Stage::kTower, 4000, kBands[5][0], -1, [](const Cost&, int v) { View(v, 658); }, StamperFrame,
-     5},
-    {"Crusher5East", Stage::kTower, 4000, kBands[5][1], 1, [](const Cost&, int v) { View(v, 658); }, StamperFrame,
-     5},
+    // ---- part 3: the crushers' bands, the formation of singles running ----
+    {"Crusher1West", Stage::kTower, 4000, kBands[1][0], -1, [](const Cost&, int v) { View(v, 658); }, CrushersFrame},
+    {"Crusher1East", Stage::kTower, 4000, kBands[1][1], 1, [](const Cost&, int v) { View(v, 658); }, CrushersFrame},
+    {"Crusher2West", Stage::kTower, 4000, kBands[2][0], -1, [](const Cost&, int v) { View(v, 658); }, CrushersFrame},
+    {"Crusher2East", Stage::kTower, 4000, kBands[2][1], 1, [](const Cost&, int v) { View(v, 658); }, CrushersFrame},
+    {"Crusher3West", Stage::kTower, 4000, kBands[3][0], -1, [](const Cost&, int v) { View(v, 658); }, CrushersFrame},
+    {"Crusher3East", Stage::kTower, 4000, kBands[3][1], 1, [](const Cost&, int v) { View(v, 658); }, CrushersFrame},
+    {"Crusher4West", Stage::kTower, 4000, kBands[4][0], -1, [](const Cost&, int v) { View(v, 658); }, CrushersFrame},
+    {"Crusher4East", Stage::kTower, 4000, kBands[4][1], 1, [](const Cost&, int v) { View(v, 658); }, CrushersFrame},
+    {"Crusher5West", Stage::kTower, 4000, kBands[5][0], -1, [](const Cost&, int v) { View(v, 658); }, CrushersFrame},
+    {"Crusher5East", Stage::kTower, 4000, kBands[5][1], 1, [](const Cost&, int v) { View(v, 658); }, CrushersFrame},
 
     // ---- part 3: the spike room, the spores and the mines ----
     // Spike 173 costs 500 while it hangs lower than the hero's y + 57, west of 3816.

@@ -51,19 +51,19 @@ TEST_F(Level4Test, ExtraFortyOneWorksOnlyAtTheLiftSwitch) {
 }
 
 // Draw-hook fixture: images of distinct colours in the slots the hooks draw.
-class Level4DrawTest : public Level4Test {
- protected:
-  void SetUp() override {
-    Level4Test::SetUp();
-    if (IsSkipped()) return;
-    for (int slot : {10, 115, 97, 98, 99, 57, 74, 76, 76 + 350, 59, 59 + 350, 28, 28 + 350})
-      ImageSlots[slot] = rulestest::Image(4, 2, 200 + slot % 50);
-    rulestest::FillVideo(0);
-  }
-  static int PixelAt(int address, int fine_x) { return rulestest::VideoPixel(address, fine_x); }
-};
+// Images of distinct colours in the slots the draw hooks draw, the screen
+// black.
+void DrawImages() {
+  for (int slot : {10, 115, 97, 98, 99, 57, 74, 76, 76 + 350, 59, 59 + 350, 28, 28 + 350})
+    ImageSlots[slot] = rulestest::Image(4, 2, 200 + slot % 50);
+  rulestest::FillVideo(0);
+}
+int PixelAt(int address, int fine_x) { return rulestest::VideoPixel(address, fine_x); }
+
+using Level4DrawTest = Level4Test;
 
 TEST_F(Level4DrawTest, HitFlashShowsOnlyOnTheMarkedSpriteForTenFrames) {
+  DrawImages();
   LEVELPART = 1;
   for (int key : {13, 14, 15}) Sprite(key, 300 + 20 * key, 200);
   S(kHitFlashMarkSlot) = 6;  // key 15
@@ -88,6 +88,7 @@ TEST_F(Level4DrawTest, HitFlashShowsOnlyOnTheMarkedSpriteForTenFrames) {
 }
 
 TEST_F(Level4DrawTest, GenieMouthFollowsItsCounter) {
+  DrawImages();
   struct Case {
     int counter, slot, next;
   } cases[] = {{1, 97, 2}, {4, 97, 5}, {5, 98, 6}, {9, 98, 10}, {10, 99, 11}, {14, 99, 1}};
@@ -109,6 +110,7 @@ TEST_F(Level4DrawTest, GenieMouthFollowsItsCounter) {
 }
 
 TEST_F(Level4DrawTest, BeetleLegsNeedTheBodyImageAndTheWindow) {
+  DrawImages();
   View(4500, 200);
   const int beetle = Sprite(95, 0, 0);
   SpriteX[beetle] = EdgeXAbsPos + 80;
@@ -207,43 +209,37 @@ TEST_F(Level4Test, CannonShotHurtsTheHeroItTouches) {
 namespace level4test {
 namespace {
 
-class Level4ShotTest : public Level4Test {
- protected:
-  void SetUp() override {
-    Level4Test::SetUp();
-    if (IsSkipped()) return;
-    LoadLevel4();
-    Score = 0;
+// One wall hit at (x, y) in the frame of the shot's first impact.
+void BlockHit(int x, int y) {
+  SpriteCount = 0;
+  Level4ShotHitBlock(Level4Test::Shot(x, y, 1));
+}
+void Part3BlockHit(int x, int y) {
+  SpriteCount = 0;
+  Level4Part3ShotHitBlock(Level4Test::Shot(x, y, -1));
+}
+// The three pieces of a split mine (23..25) at x0 and x0 + 30 on line y0,
+// the middle one at x0 + 15 19 lines higher.
+// Their pictures are M-SPLIT1..3 of the set in use: slots 25..27 in part 1,
+// 46..48 in part 3.
+void ExpectMinePieces(int x0, int y0) {
+  const int at[3][2] = {{x0, y0}, {x0 + 30, y0}, {x0 + 15, y0 - 19}};
+  const int first = LEVELPART == 3 ? 46 : 25;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_GE(FindSprite(23 + i), 0) << i;
+    EXPECT_NE(ImageSlots[first + i], nullptr) << i;
+    EXPECT_EQ(SpriteImage[FindSprite(23 + i)], ImageSlots[first + i]) << i;
+    EXPECT_EQ(SpriteX[FindSprite(23 + i)], at[i][0]) << i;
+    EXPECT_EQ(SpriteY[FindSprite(23 + i)], at[i][1]) << i;
   }
-  // One wall hit at (x, y) in the frame of the shot's first impact.
-  static void BlockHit(int x, int y) {
-    SpriteCount = 0;
-    Level4ShotHitBlock(Shot(x, y, 1));
-  }
-  static void Part3BlockHit(int x, int y) {
-    SpriteCount = 0;
-    Level4Part3ShotHitBlock(Shot(x, y, -1));
-  }
-  // The three pieces of a split mine (23..25) at x0 and x0 + 30 on line y0,
-  // the middle one at x0 + 15 19 lines higher.
-  // Their pictures are M-SPLIT1..3 of the set in use: slots 25..27 in part 1,
-  // 46..48 in part 3.
-  static void ExpectMinePieces(int x0, int y0) {
-    const int at[3][2] = {{x0, y0}, {x0 + 30, y0}, {x0 + 15, y0 - 19}};
-    const int first = LEVELPART == 3 ? 46 : 25;
-    for (int i = 0; i < 3; ++i) {
-      ASSERT_GE(FindSprite(23 + i), 0) << i;
-      EXPECT_NE(ImageSlots[first + i], nullptr) << i;
-      EXPECT_EQ(SpriteImage[FindSprite(23 + i)], ImageSlots[first + i]) << i;
-      EXPECT_EQ(SpriteX[FindSprite(23 + i)], at[i][0]) << i;
-      EXPECT_EQ(SpriteY[FindSprite(23 + i)], at[i][1]) << i;
-    }
-  }
-  static void ExpectBlock(int col, int row, int sheet, int tile) {
-    EXPECT_EQ(SheetAt(col, row), sheet) << col << "," << row;
-    EXPECT_EQ(TileAt(col, row), tile) << col << "," << row;
-  }
-};
+}
+void ExpectBlock(int col, int row, int sheet, int tile) {
+  EXPECT_EQ(Level4Test::SheetAt(col, row), sheet) << col << "," << row;
+  EXPECT_EQ(Level4Test::TileAt(col, row), tile) << col << "," << row;
+}
+
+// The shot hooks on the level loaded.
+using Level4ShotTest = Level4LoadedTest;
 
 TEST_F(Level4ShotTest, PumpkinWallSinksOneRowEveryTwelveHits) {
   struct Stage {

@@ -76,8 +76,11 @@ TEST_F(Level4Test, ALoadReleasesTheBlocksOfTheLastOne) {
 TEST_F(Level4Test, PartChangesSwapTheSets) {
   LoadLevel4();
   std::uint8_t* part1_hit = ImageSlots[10];
-  ReleaseImageSlots(11, 71);
-  LoadLevel4Part2Images();
+  // Into the cave through teleporter 235, the hero on it.
+  StartDelay = -2;
+  View(4360, 620);
+  for (int f = 0; f < 2 && LEVELPART == 1; ++f) Level4Part1EastEnd();
+  ASSERT_EQ(LEVELPART, 2);
   EXPECT_EQ(ImageSlots[10], part1_hit);  // part 2 keeps the part-1 SCHERHIT in slot 10
   EXPECT_EQ(Bytes(115), 332u);
   EXPECT_EQ(Bytes(11), 348u);

@@ -18,66 +18,51 @@
 namespace level4test {
 namespace {
 
-using CellIs = Level4EastFixture::CellIs;
+using CellIs = Level4Part1Test::CellIs;
 
-class Level4ArenaTest : public Level4ObjectsFixture {
- protected:
-  void SetUp() override {
-    Level4ObjectsFixture::SetUp();
-    if (IsSkipped()) return;
-    LoadLevel4();
-    MaxShots = 0;  // no spit ball unless a test wants one
-    MovementState = 3;
-    JumpStep = 0;
-  }
-  // Into the arena standing on its floor at X 5040.
-  void Enter() {
-    View(5040, 178);
-    CameraLead = 0;
-    ASSERT_EQ(Level4ArenaEntry(), 1);
-    ReapAndClearBlockQueue();
-  }
-  // Entered, with the mouth intro over.
-  void Fighting() {
-    Enter();
-    S(kMouthCount) = 11;
-    S(kMouthStep) = 11;
-  }
-  static void Frame() {
-    Level4ArenaFrame();
-    ReapAndClearBlockQueue();
-  }
-  static std::uint8_t* ImageOf(int key) { return SpriteImage[FindSprite(key)]; }
-  // The arm sprite shows the (empty) image of slot 1: "unchanged" below.
-  static void Blank(int key) {
-    SpriteImage[FindSprite(key)] = ImageSlots[1];
-    SpriteImage2[FindSprite(key)] = nullptr;
-  }
-  // One arm through phases 0..22 of a formation-1 strike, the cycle set to
-  // start it, with the hero at (x, y): per phase the picture the arm shows
-  // (0: no change, n: the n-th of `pictures`) and the energy it took.
-  struct Sweep {
-    std::vector<int> shown, costs;
-  };
-  static Sweep ArmSweep(int key, int cycle, const std::vector<int>& pictures, int x, int y) {
-    S(kArmFormationCycle) = cycle - 1;
-    View(x, y);
-    MovementState = 3;
-    Sweep sweep;
-    for (int phase = 0; phase <= 22; ++phase) {
-      Blank(key);
-      Energy = 20000;
-      Frame();
-      const std::uint8_t* image = ImageOf(key);
-      int shown = 0;
-      for (std::size_t i = 0; i < pictures.size(); ++i)
-        if (image == ImageSlots[pictures[i]]) shown = static_cast<int>(i) + 1;
-      sweep.shown.push_back(shown);
-      sweep.costs.push_back(20000 - Energy);
-    }
-    return sweep;
-  }
+// Into the arena standing on its floor at X 5040.
+void Enter() {
+  Level4Test::View(5040, 178);
+  CameraLead = 0;
+  ASSERT_EQ(Level4ArenaEntry(), 1);
+  ReapAndClearBlockQueue();
+}
+// Entered, with the mouth intro over.
+void Fighting() {
+  Enter();
+  S(kMouthCount) = 11;
+  S(kMouthStep) = 11;
+}
+std::uint8_t* ImageOf(int key) { return SpriteImage[FindSprite(key)]; }
+// The arm sprite shows the image of slot 1: "unchanged" below.
+void Blank(int key) {
+  SpriteImage[FindSprite(key)] = ImageSlots[1];
+  SpriteImage2[FindSprite(key)] = nullptr;
+}
+// One arm through phases 0..22 of a formation-1 strike, the cycle set to
+// start it, with the hero at (x, y): per phase the picture the arm shows
+// (0: no change, n: the n-th of `pictures`) and the energy it took.
+struct Sweep {
+  std::vector<int> shown, costs;
 };
+Sweep ArmSweep(int key, int cycle, const std::vector<int>& pictures, int x, int y) {
+  S(kArmFormationCycle) = cycle - 1;
+  Level4Test::View(x, y);
+  MovementState = 3;
+  Sweep sweep;
+  for (int phase = 0; phase <= 22; ++phase) {
+    Blank(key);
+    Energy = 20000;
+    ArenaFrame();
+    const std::uint8_t* image = ImageOf(key);
+    int shown = 0;
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+      if (image == ImageSlots[pictures[i]]) shown = static_cast<int>(i) + 1;
+    sweep.shown.push_back(shown);
+    sweep.costs.push_back(20000 - Energy);
+  }
+  return sweep;
+}
 
 TEST_F(Level4ArenaTest, TheEntryLocksTheViewSwapsTheImagesAndShowsTheBar) {
   S(kArenaEntered) = 0;
@@ -139,7 +124,7 @@ TEST_F(Level4ArenaTest, TheMouthIntroTakesSeventyFrames) {
   int fight_at = -1;
   for (int f = 1; f <= 80; ++f) {
     const int before = TileAt(627, 15) + 1000 * SheetAt(627, 15);
-    Frame();
+    ArenaFrame();
     const int after = TileAt(627, 15) + 1000 * SheetAt(627, 15);
     if (after != before && after == 14) opened.push_back(f);
     if (after != before && after == 1130) closed.push_back(f);
@@ -156,7 +141,7 @@ TEST_F(Level4ArenaTest, TheMouthIntroTakesSeventyFrames) {
 TEST_F(Level4ArenaTest, FormationZeroArmsStrikeByCycleFrame) {
   Fighting();
   V(kArenaFormationVar) = 0;
-  Frame();  // the arms are created
+  ArenaFrame();  // the arms are created
   struct Case {
     int t, n;          // cycle frame after the step, completed cycles
     int x, y, state;   // the hero
@@ -189,7 +174,7 @@ TEST_F(Level4ArenaTest, FormationZeroArmsStrikeByCycleFrame) {
     View(c.x, c.y);
     MovementState = c.state;
     Energy = 20000;
-    Frame();
+    ArenaFrame();
     EXPECT_EQ(ImageOf(98), ImageSlots[c.upper == 0 ? 1 : c.upper]);
     EXPECT_EQ(ImageOf(99), ImageSlots[c.lower == 0 ? 1 : c.lower]);
     EXPECT_EQ(20000 - Energy, c.cost);
@@ -203,7 +188,7 @@ TEST_F(Level4ArenaTest, FormationZeroArmsStrikeByCycleFrame) {
 TEST_F(Level4ArenaTest, TheUpperArmsPicturesAndReachOverAStrike) {
   Fighting();
   V(kArenaFormationVar) = 1;
-  Frame();
+  ArenaFrame();
   for (const int x : {5048, 5047, 5018, 5017}) {
     SCOPED_TRACE(x);
     const Sweep sweep = ArmSweep(98, 0, {62, 63, 64}, x, 178);
@@ -220,7 +205,7 @@ TEST_F(Level4ArenaTest, TheUpperArmsPicturesAndReachOverAStrike) {
 TEST_F(Level4ArenaTest, TheLowerArmsPicturesAndReachOverAStrike) {
   Fighting();
   V(kArenaFormationVar) = 1;
-  Frame();
+  ArenaFrame();
   for (const int y : {175, 174})
     for (const int x : {5055, 5054, 5025, 5024, 5023, 5022}) {
       SCOPED_TRACE(x * 1000 + y);
@@ -250,12 +235,12 @@ TEST_F(Level4ArenaTest, FormationsOneToThreeStrikeInTheirOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.formation * 1000 + c.s);
     V(kArenaFormationVar) = c.formation;
-    Frame();
+    ArenaFrame();
     Blank(98);
     Blank(99);
     S(kArmFormationCycle) = c.s - 1;
     View(5010, 178);
-    Frame();
+    ArenaFrame();
     EXPECT_EQ(S(kArmFormationCycle), c.s);
     EXPECT_EQ(ImageOf(98), ImageSlots[c.upper]);
     EXPECT_EQ(ImageOf(99), ImageSlots[c.lower]);
@@ -263,11 +248,11 @@ TEST_F(Level4ArenaTest, FormationsOneToThreeStrikeInTheirOrder) {
   // The cycle wraps after 240 (formation 1) or 180.
   V(kArenaFormationVar) = 1;
   S(kArmFormationCycle) = 240;
-  Frame();
+  ArenaFrame();
   EXPECT_EQ(S(kArmFormationCycle), 0);
   V(kArenaFormationVar) = 2;
   S(kArmFormationCycle) = 180;
-  Frame();
+  ArenaFrame();
   EXPECT_EQ(S(kArmFormationCycle), 0);
 }
 
@@ -276,7 +261,7 @@ TEST_F(Level4ArenaTest, FormationsOneToThreeStrikeInTheirOrder) {
 TEST_F(Level4ArenaTest, TheArmCellsStandOnTheMapUpToPhase22) {
   Fighting();
   V(kArenaFormationVar) = 1;  // calls: upper s, s-30, s-60, lower s-90, ...
-  Frame();
+  ArenaFrame();
   struct Case {
     int s;             // cycle value after the step
     int row, column;   // a cell of the arm
@@ -294,7 +279,7 @@ TEST_F(Level4ArenaTest, TheArmCellsStandOnTheMapUpToPhase22) {
     ReplaceBlock(c.column, c.row, 0, 0);
     S(kArmFormationCycle) = c.s - 1;
     View(5010, 178);
-    Frame();
+    ArenaFrame();
     const int shown = TileAt(c.column, c.row) + 1000 * SheetAt(c.column, c.row);
     EXPECT_EQ(shown, c.drawn ? c.block + 1000 * c.sheet : 0);
   }
@@ -307,7 +292,7 @@ TEST_F(Level4ArenaTest, TheBodyCostsSevenHundredBeyondX5078) {
     S(kArmCycle) = 30;  // no arm reaches
     View(x, 178);
     Energy = 20000;
-    Frame();
+    ArenaFrame();
     EXPECT_EQ(20000 - Energy, cost) << x;
   }
   EXPECT_EQ(ShotOnlyCount, 3);
@@ -387,7 +372,7 @@ TEST_F(Level4ArenaTest, TheCaptiveSinksIntoTheLightningAndDiesAfterTwoHundredFra
   std::vector<std::pair<int, int>> rope;  // depth, segments
   for (int f = 1; f <= 36 * 16 + 2; ++f) {
     const int depth = S(kRopeDepth);
-    Frame();
+    ArenaFrame();
     if (S(kRopeDepth) != depth) {
       depths_at.push_back(f);
       rope.push_back({S(kRopeDepth), S(kRopeSegments)});
@@ -402,15 +387,15 @@ TEST_F(Level4ArenaTest, TheCaptiveSinksIntoTheLightningAndDiesAfterTwoHundredFra
   EXPECT_EQ(rope[15], std::make_pair(32, 4));
   for (int key : {104, 105, 106, 107}) EXPECT_TRUE(Has(key)) << key;
   // In the lightning: the burning pair stands in for the captive.
-  Frame();
+  ArenaFrame();
   EXPECT_TRUE(Has(108));
   EXPECT_TRUE(Has(109));
   EXPECT_FALSE(Has(100));
   // Pulled out after 150 frames, it dies after 50 more in the lightning.
-  while (S(kCaptiveInLightning) < 150) Frame();
+  while (S(kCaptiveInLightning) < 150) ArenaFrame();
   JumpStep = 13;
   View(5010, 168);
-  Frame();
+  ArenaFrame();
   EXPECT_TRUE(Has(100));
   EXPECT_FALSE(Has(108));
   EXPECT_EQ(S(kRopeDepth), 28);
@@ -418,18 +403,18 @@ TEST_F(Level4ArenaTest, TheCaptiveSinksIntoTheLightningAndDiesAfterTwoHundredFra
   View(5010, 178);
   int frames = 0;
   while (S(kCaptiveInLightning) < 200 && frames < 1000) {
-    Frame();
+    ArenaFrame();
     ++frames;
   }
   EXPECT_EQ(S(kCaptiveInLightning), 200);
-  Frame();
+  ArenaFrame();
   EXPECT_TRUE(Has(232));
   EXPECT_FALSE(Has(108));
   EXPECT_TRUE(Has(200));
   EXPECT_TRUE(Has(201));
   EXPECT_EQ(SheetAt(613, 15) * 1000 + TileAt(613, 15), 1168);
   // Dead: it is not made again.
-  for (int f = 0; f < 40; ++f) Frame();
+  for (int f = 0; f < 40; ++f) ArenaFrame();
   EXPECT_FALSE(Has(100));
 }
 
@@ -438,7 +423,7 @@ TEST_F(Level4ArenaTest, TheCaptiveSinksIntoTheLightningAndDiesAfterTwoHundredFra
 TEST_F(Level4ArenaTest, LandingsOnTheButtonPullTheCaptiveUp) {
   Fighting();
   View(5010, 178);
-  Frame();
+  ArenaFrame();
   S(kRopeDepth) = 20;
   S(kRopeSegments) = 3;
   for (int key : {104, 105, 106}) Sprite(key, 5058, 171, 16, 16);
@@ -459,7 +444,7 @@ TEST_F(Level4ArenaTest, LandingsOnTheButtonPullTheCaptiveUp) {
     S(kStepTimer) = 1;  // no step down in these frames
     JumpStep = c.jump_step;
     View(c.x, c.y);
-    Frame();
+    ArenaFrame();
     EXPECT_EQ(S(kRopeDepth), c.depth);
     EXPECT_EQ(S(kRopeSegments), c.segments);
     EXPECT_EQ(ImageOf(103), ImageSlots[c.button]);
@@ -477,7 +462,7 @@ TEST_F(Level4ArenaTest, TheCriesComeInA331FrameCycle) {
   for (int f = 1; f <= 331; ++f) {
     IdleFrames = 99;
     ReplaceBlock(617, 13, 0, 0);
-    Frame();
+    ArenaFrame();
     if (IdleFrames == 0) drawn.push_back(S(kCryTimer));
     if (SheetAt(617, 13) == 1 && TileAt(617, 13) == 197) erased.push_back(S(kCryTimer));
   }
@@ -494,7 +479,7 @@ TEST_F(Level4ArenaTest, TheBeatenRodentsArenaErasesTheCryTextFourTimesThenEnds) 
   std::vector<bool> erased;
   for (int f = 0; f < 10; ++f) {
     for (int column = 617; column <= 625; ++column) ReplaceBlock(column, 13, 0, 0);
-    Frame();
+    ArenaFrame();
     states.push_back(S(kBossState));
     erased.push_back(SheetAt(617, 13) == 1 && TileAt(617, 13) == 197);
     if (f == 5) {  // the whole row of the text box
@@ -510,15 +495,8 @@ TEST_F(Level4ArenaTest, TheBeatenRodentsArenaErasesTheCryTextFourTimesThenEnds) 
 }
 
 TEST_F(Level4ArenaTest, TheSpitBallComesOnlyAboveThreeShots) {
-  LoadLevel4();
-  MovementState = 3;
-  JumpStep = 0;
-  View(5040, 178);
-  CameraLead = 0;
-  ASSERT_EQ(Level4ArenaEntry(), 1);
-  ReapAndClearBlockQueue();
-  S(kMouthCount) = S(kMouthStep) = 11;  // the mouth's intro is over
-  View(4990, 178);                      // out of the ball's way
+  Fighting();
+  View(4990, 178);  // out of the ball's way
   for (const int shots : {3, 4}) {
     SCOPED_TRACE(shots);
     MaxShots = shots;
@@ -529,34 +507,6 @@ TEST_F(Level4ArenaTest, TheSpitBallComesOnlyAboveThreeShots) {
 
 using objecttest::Alive;
 using objecttest::Place;
-
-class Level4ArenaCellsTest : public Level4EastFixture {
- protected:
-  void SetUp() override {
-    Level4EastFixture::SetUp();
-    if (IsSkipped()) return;
-    MovementState = 3;
-    JumpStep = 0;
-    JoyFire1 = 1;
-  }
-  // Into the arena standing on its floor, the mouth intro over.
-  void Fighting() {
-    View(5010, 178);
-    CameraLead = 0;
-    S(kArenaEntered) = 0;
-    S(kBossState) = 0;
-    EdgeXAbsPos = 5040;
-    ASSERT_EQ(Level4ArenaEntry(), 1);
-    ReapAndClearBlockQueue();
-    S(kMouthCount) = 11;
-    S(kMouthStep) = 11;
-    View(5010, 178);
-  }
-  static void ArenaFrame() {
-    Level4ArenaFrame();
-    ReapAndClearBlockQueue();
-  }
-};
 
 const std::vector<CellIs> kMouthOpen = {{627, 15, 0, 14},  {628, 15, 0, 34},  {629, 15, 0, 54},  {625, 16, 0, 74},
                                         {626, 16, 0, 94},  {627, 16, 0, 114}, {628, 16, 0, 134}, {629, 16, 0, 154},
@@ -581,6 +531,7 @@ const std::vector<CellIs> kCaptiveCells = {{612, 16, 1, 148}, {613, 16, 1, 146},
 // every cell of each look, exactly.
 TEST_F(Level4ArenaCellsTest, TheMouthOpensAndShutsCellByCell) {
   Fighting();
+  View(5010, 178);
   S(kMouthCount) = 0;
   S(kMouthStep) = 0;
   Clear(kMouthOpen);
@@ -600,6 +551,7 @@ TEST_F(Level4ArenaCellsTest, TheMouthOpensAndShutsCellByCell) {
 // ten of row 16 and the lower arm's ten of row 18, each exactly.
 TEST_F(Level4ArenaCellsTest, TheArmsDrawEachOfTheirCells) {
   Fighting();
+  View(5010, 178);
   V(kArenaFormationVar) = 0;
   ArenaFrame();
   Clear(kUpperArm);
@@ -615,6 +567,7 @@ TEST_F(Level4ArenaCellsTest, TheArmsDrawEachOfTheirCells) {
 // the lightning then loops its five pictures, three frames each.
 TEST_F(Level4ArenaCellsTest, TheFightsSpritesComeAtTheirPlacesAndTheLightningLoops) {
   Fighting();
+  View(5010, 178);
   S(kStepTimer) = 1;  // no step down in this frame
   ArenaFrame();
   const struct {
@@ -651,6 +604,7 @@ TEST_F(Level4ArenaCellsTest, TheFightsSpritesComeAtTheirPlacesAndTheLightningLoo
 // below the last from (5058, 171).
 TEST_F(Level4ArenaCellsTest, TheRopesSegmentsHangEightLinesApart) {
   Fighting();
+  View(5010, 178);
   S(kStepTimer) = 1;
   ArenaFrame();
   for (int n = 1; n <= 4; ++n) {
@@ -669,6 +623,7 @@ TEST_F(Level4ArenaCellsTest, TheRopesSegmentsHangEightLinesApart) {
 // at x 5057, both bursts go off at x 5052, and its six cells are written.
 TEST_F(Level4ArenaCellsTest, TheCaptiveBurnsAtItsPlaceAndLeavesItsRemainsAndCells) {
   Fighting();
+  View(5010, 178);
   S(kStepTimer) = 1;
   ArenaFrame();
   SpriteY[FindSprite(100)] = 212;

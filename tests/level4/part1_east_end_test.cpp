@@ -16,23 +16,9 @@
 namespace level4test {
 namespace {
 
-using CellIs = Level4EastFixture::CellIs;
+using CellIs = Level4Part1Test::CellIs;
 
 using objecttest::Place;
-
-class Level4EastEndTest : public Level4EastFixture {
- protected:
-  static int Frame() {
-    const int r = Level4Part1EastEnd();
-    ReapAndClearBlockQueue();
-    return r;
-  }
-  // The explosions of the waves go when the test says so.
-  static void Burn(int key) {
-    KillSprite(key);
-    ReapAndClearBlockQueue();
-  }
-};
 
 // The waves: each starts when the last sprite of the one before is gone;
 // then 12 frames in which the captive rises 8 lines a frame, the walk to
@@ -44,7 +30,7 @@ TEST_F(Level4EastEndTest, TheRodentsEndTheCaptiveAndTheWalkOut) {
   Sprite(109, 5059, 240, 20, 40);
   Sprite(104, 5058, 171, 16, 16);
   Sprite(103, 5075, 275, 16, 16);
-  Frame();
+  EastEndFrame();
   EXPECT_EQ(S(kDeathWave), -1);
   EXPECT_EQ(S(kNoSpit), 1);
   ASSERT_TRUE(Has(100));  // turned back: 108 became 100, 109 became 101
@@ -79,11 +65,11 @@ TEST_F(Level4EastEndTest, TheRodentsEndTheCaptiveAndTheWalkOut) {
                {204, 1, {}}};
   for (const Wave& w : waves) {
     SCOPED_TRACE(w.state);
-    Frame();  // still burning: nothing
+    EastEndFrame();  // still burning: nothing
     EXPECT_NE(S(kDeathWave), w.state);
     for (int key = 200; key <= 204; ++key) KillSprite(key);
     ReapAndClearBlockQueue();
-    Frame();
+    EastEndFrame();
     EXPECT_EQ(S(kDeathWave), w.state);
     for (const Blast& b : w.blasts) {
       ASSERT_TRUE(Has(b.key)) << b.key;
@@ -94,7 +80,7 @@ TEST_F(Level4EastEndTest, TheRodentsEndTheCaptiveAndTheWalkOut) {
   // 12 frames of rising.
   std::vector<int> ys;
   for (int f = 0; f < 14; ++f) {
-    Frame();
+    EastEndFrame();
     ys.push_back(Y(100));
   }
   EXPECT_EQ(S(kBossState), -13);
@@ -108,16 +94,16 @@ TEST_F(Level4EastEndTest, TheRodentsEndTheCaptiveAndTheWalkOut) {
   for (const auto& [x, stick] : {std::pair{5030, StickRightRest - 2}, {5040, StickLeftRest + 2}}) {
     View(x, 178);
     JoyX = 777;
-    Frame();
+    EastEndFrame();
     EXPECT_EQ(JoyX, stick) << x;
   }
   View(5036, 170);
   NotJumping = 0;
-  EXPECT_EQ(Frame(), 0);
+  EXPECT_EQ(EastEndFrame(), 0);
   EXPECT_EQ(LEVELPART, 1);
   NotJumping = 1;
   HeroOnLift = 1;
-  EXPECT_EQ(Frame(), 1);
+  EXPECT_EQ(EastEndFrame(), 1);
   EXPECT_EQ(LEVELPART, 3);
   EXPECT_EQ(EdgeXAbsPos, 163);
   EXPECT_GE(EdgeYAbsPos, 1298);  // the teleport's own frame may let him settle
@@ -136,7 +122,7 @@ TEST_F(Level4EastEndTest, TheRodentsEndTheCaptiveAndTheWalkOut) {
 // at 510 or lower is held there.
 TEST_F(Level4EastEndTest, TheLiftMachineBurnsThroughTheFloorAndLetsTheLiftsDown) {
   View(4320, 146);
-  Frame();
+  EastEndFrame();
   ASSERT_TRUE(Has(110));
   ASSERT_TRUE(Has(201));
   S(kLiftSwitchSlot) = 1;
@@ -146,7 +132,7 @@ TEST_F(Level4EastEndTest, TheLiftMachineBurnsThroughTheFloorAndLetsTheLiftsDown)
     JoyX = 777;  // a value the script never writes
     const int cell = TileAt(529, 17) + 1000 * SheetAt(529, 17);
     const int cell2 = TileAt(529, 18) + 1000 * SheetAt(529, 18);
-    Frame();
+    EastEndFrame();
     if (JoyX == StickRightRest) ++held;
     if (TileAt(529, 17) + 1000 * SheetAt(529, 17) != cell) burnt_at.push_back(f);
     if (TileAt(529, 18) + 1000 * SheetAt(529, 18) != cell2) burnt_at.push_back(f);
@@ -159,13 +145,13 @@ TEST_F(Level4EastEndTest, TheLiftMachineBurnsThroughTheFloorAndLetsTheLiftsDown)
   EXPECT_FALSE(Has(201));
   ASSERT_TRUE(Has(116));
   const int y0 = Y(116);
-  for (int f = 0; f < 10; ++f) Frame();
+  for (int f = 0; f < 10; ++f) EastEndFrame();
   EXPECT_EQ(Y(116), y0 + 10);
   EXPECT_EQ(Y(118), Y(116));
   EXPECT_EQ(S(kLetDown), 25 + 10);  // frames let down from the burn on
   // East of 4332 the lift stops at 510.
   View(4340, 146);
-  for (int f = 0; f < 400 && Y(116) < 520; ++f) Frame();
+  for (int f = 0; f < 400 && Y(116) < 520; ++f) EastEndFrame();
   EXPECT_EQ(Y(116), 510);
 }
 
@@ -173,7 +159,7 @@ TEST_F(Level4EastEndTest, BackFromPartTwoTheMachineStaysOff) {
   V(kCaveVisitedVar) = 1;
   View(4320, 146);
   S(kLiftSwitchSlot) = 1;
-  Frame();
+  EastEndFrame();
   EXPECT_FALSE(Has(110));
   EXPECT_FALSE(Has(112));
   EXPECT_EQ(S(kMachineFrames), 0);
@@ -193,7 +179,7 @@ TEST_F(Level4EastEndTest, TheLaserBurnsInTheSecondHalfOfItsCycle) {
     for (int f = 1; f <= 100; ++f) {
       const int before = Energy;
       S(kCannon) = -100;
-      Frame();
+      EastEndFrame();
       if (Energy != before) burning.push_back(f);
     }
     EXPECT_EQ(20000 - Energy, cost) << x;
@@ -210,12 +196,12 @@ TEST_F(Level4EastEndTest, TheLaserBurnsInTheSecondHalfOfItsCycle) {
 TEST_F(Level4EastEndTest, TeleporterTwoThirtyFiveHoldsThenTakesTheHeroToPartTwo) {
   View(4360, 620);
   StartDelay = -1;
-  Frame();
+  EastEndFrame();
   ASSERT_TRUE(Has(235));
   EXPECT_EQ(LEVELPART, 1);
   EXPECT_EQ(StartDelay, 0);
   StartDelay = -2;
-  Frame();
+  EastEndFrame();
   EXPECT_EQ(LEVELPART, 2);
   EXPECT_EQ(EdgeXAbsPos, 202);
   EXPECT_GE(EdgeYAbsPos, 306);
@@ -242,14 +228,14 @@ TEST_F(Level4EastEndTest, PitFallsSlideTheViewAndCostTheLifeAfterTwentyFiveOrThi
     SpriteViewLive = c.live;
     ViewLocked = 0;
     DisplayOffset = 10000;
-    Frame();
+    EastEndFrame();
     EXPECT_EQ(DisplayOffset - 10000, c.step);
     if (c.step == 0) continue;
     EXPECT_EQ(ViewLocked, 1);
     EXPECT_EQ(FrozenViewX, c.x);
     int frames = 1;
     while (S(kFallFramesSlot) < c.frames) {
-      Frame();
+      EastEndFrame();
       ++frames;
     }
     EXPECT_EQ(frames, c.frames);
@@ -266,26 +252,26 @@ TEST_F(Level4EastEndTest, PitFallsSlideTheViewAndCostTheLifeAfterTwentyFiveOrThi
 // the screen and is fired again 3 frames later.
 TEST_F(Level4EastEndTest, TheCannonballRollsWestAndIsFiredAgainWhenOffScreen) {
   View(4483, 350);
-  Frame();
+  EastEndFrame();
   EXPECT_FALSE(Has(122));
   View(4490, 350);
-  Frame();
+  EastEndFrame();
   ASSERT_TRUE(Has(122));
   EXPECT_EQ(X(122), 4592);
   EXPECT_EQ(Y(122), 481);
   std::vector<int> xs;
   for (int f = 0; f < 3; ++f) {
-    Frame();
+    EastEndFrame();
     xs.push_back(X(122));
   }
   EXPECT_EQ(xs, (std::vector<int>{4590, 4588, 4586}));
   View(4690, 350);  // far east of it: off the screen
-  Frame();
+  EastEndFrame();
   EXPECT_FALSE(Has(122));
   View(4490, 350);
   int again = 0;
   while (!Has(122) && again < 20) {
-    Frame();
+    EastEndFrame();
     ++again;
   }
   EXPECT_EQ(again, 3);
@@ -312,7 +298,7 @@ TEST_F(Level4EastEndTest, TheColourZonesSetTheActiveCount) {
     SwitchActiveCount = 99;
     S(kMineRowAIndex) = c.s35;
     View(c.x, c.y);
-    Frame();
+    EastEndFrame();
     EXPECT_EQ(int(SwitchActiveCount), c.count < 0 ? 99 : c.count);
   }
 }
@@ -323,7 +309,7 @@ TEST_F(Level4EastEndTest, TheColourZonesSetTheActiveCount) {
 // along line 268 and row 18 burnt, each cell exactly.
 TEST_F(Level4EastEndTest, TheLiftMachineBurnsItsCellsWithItsBurstsAtTheirPlaces) {
   View(4320, 146);
-  Frame();
+  EastEndFrame();
   EXPECT_EQ(At(110), (Place{4365, 252}));
   EXPECT_EQ(At(111), (Place{4405, 252}));
   EXPECT_EQ(At(201), (Place{4385, 236}));
@@ -332,17 +318,17 @@ TEST_F(Level4EastEndTest, TheLiftMachineBurnsItsCellsWithItsBurstsAtTheirPlaces)
   Clear(row17);
   Clear(row18);
   S(kLiftSwitchSlot) = 1;
-  for (int f = 1; f < 48; ++f) Frame();
+  for (int f = 1; f < 48; ++f) EastEndFrame();
   EXPECT_NE(Wrong(row17), "");
-  Frame();
+  EastEndFrame();
   EXPECT_EQ(Wrong(row17), "");
   EXPECT_EQ(At(200), (Place{4377, 252}));
   EXPECT_EQ(At(201), (Place{4387, 252}));
   for (int key = 200; key <= 203; ++key) KillSprite(key);
   ReapAndClearBlockQueue();
-  for (int f = 49; f < 96; ++f) Frame();
+  for (int f = 49; f < 96; ++f) EastEndFrame();
   EXPECT_NE(Wrong(row18), "");
-  Frame();
+  EastEndFrame();
   EXPECT_EQ(Wrong(row18), "");
   const struct { int key, x; } bursts[] = {{200, 4361}, {201, 4403}, {202, 4381}, {203, 4383}};
   for (const auto& b : bursts) EXPECT_EQ(At(b.key), (Place{b.x, 268})) << b.key;
@@ -355,10 +341,10 @@ TEST_F(Level4EastEndTest, TheMachineRoomsSpritesGoInTheBandWestOfIt) {
     SCOPED_TRACE(x);
     Back(kept);
     View(4320, 146);
-    Frame();
+    EastEndFrame();
     ASSERT_TRUE(Alive(110));
     View(x, 146);
-    Frame();
+    EastEndFrame();
     EXPECT_EQ(!Alive(110) && !Alive(111) && !Alive(201), gone);
   }
 }
@@ -371,9 +357,9 @@ TEST_F(Level4EastEndTest, TheLasersWallComesBackCellByCell) {
   S(kCannon) = -100;
   View(4400, 380);
   S(kLaserCycle) = 98;
-  Frame();
+  EastEndFrame();
   EXPECT_NE(Wrong(wall), "");
-  Frame();
+  EastEndFrame();
   EXPECT_EQ(Wrong(wall), "");
 }
 
@@ -389,7 +375,7 @@ TEST_F(Level4EastEndTest, TeleporterTwoThirtyFiveStandsInsideItsRoomOnly) {
     SCOPED_TRACE(s.x * 1000 + s.y);
     Back(kept);
     View(s.x, s.y);
-    Frame();
+    EastEndFrame();
     EXPECT_EQ(At(235), s.there ? (Place{4434, 720}) : (Place{-1, -1}));
   }
 }

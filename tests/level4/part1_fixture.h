@@ -1,5 +1,4 @@
-// The fixtures of the part-1 tests: the forest as its script runs it, and
-// its east end.
+// The fixture of the part-1 tests: the forest as its script runs it.
 #pragma once
 #include <initializer_list>
 #include <string>
@@ -14,9 +13,11 @@
 
 namespace level4test {
 
-// The level loaded for its part scripts: the plain images back in the slots
-// the load filled, the weapons set up, the start's delay over and the fire
-// button up.
+// The level loaded for its first part as its scripts run it: plain images
+// in the slots the load filled and in the common table's spore entries, the
+// weapons set up, the start's delay over and the fire button up; the view at
+// (500, 100), over the steps to rock 3 (the hero's box near x 562..575, y
+// 172..207).
 class Level4Part1Test : public Level4ObjectsFixture {
  protected:
   void SetUp() override {
@@ -24,9 +25,11 @@ class Level4Part1Test : public Level4ObjectsFixture {
     if (IsSkipped()) return;
     LoadLevel4();
     for (int slot = 0; slot <= 130; ++slot) ImageSlots[slot] = rulestest::Image(16, 16, 40 + slot % 60);
+    for (int e = 131; e <= 138; ++e) CommonTable[e] = rulestest::Image(16, 16, 100 + e - 131);
     S(kWeaponSetUpSlot) = 1;
     StartDelay = -2;
     JoyFire1 = 1;
+    View(500, 100);
   }
 
  public:
@@ -40,34 +43,7 @@ class Level4Part1Test : public Level4ObjectsFixture {
     ReapAndClearBlockQueue();
   }
   static bool Held() { return JoyX == StickRightRest && JoyY == StickUpEdge; }
-};
 
-// The forest's zone monsters with the common table's spore images plain.
-class Level4MonstersTest : public Level4ObjectsFixture {
- protected:
-  void SetUp() override {
-    Level4ObjectsFixture::SetUp();
-    if (IsSkipped()) return;
-    for (int e = 131; e <= 138; ++e) CommonTable[e] = rulestest::Image(16, 16, 100 + e - 131);
-  }
-};
-
-// The level loaded as the east end of the forest runs: every image a plain
-// block, no shots, the start's delay over, the hero alive and standing.
-class Level4EastFixture : public Level4ObjectsFixture {
- protected:
-  void SetUp() override {
-    Level4ObjectsFixture::SetUp();
-    if (IsSkipped()) return;
-    LoadLevel4();
-    for (int slot = 0; slot <= 130; ++slot) ImageSlots[slot] = rulestest::Image(16, 16, 40 + slot % 60);
-    MaxShots = 0;
-    StartDelay = -2;
-    HeroAlive = 1;
-    NotJumping = 1;
-  }
-
- public:
   // A map cell and what it should show.
   struct CellIs {
     int column, row, sheet, block;
@@ -84,6 +60,32 @@ class Level4EastFixture : public Level4ObjectsFixture {
     for (const CellIs& c : cells) ReplaceBlock(c.column, c.row, 2, 250);
   }
 };
+
+// The suites by what they test: the forest's zone monsters, its east end and
+// the rodent's arena, its hazards, the objects of its zones.
+using Level4MonstersTest = Level4Part1Test;
+using Level4EastEndTest = Level4Part1Test;
+using Level4ArenaTest = Level4Part1Test;
+using Level4ArenaCellsTest = Level4Part1Test;
+using Level4HazardsTest = Level4Part1Test;
+using Level4ForestZonesTest = Level4Part1Test;
+
+// One frame of the forest's zones, as its script runs them.
+inline void ZonesFrame() {
+  Level4Part1Zones();
+  ReapAndClearBlockQueue();
+}
+// One frame of the east end, as the forest's script runs it.
+inline int EastEndFrame() {
+  const int r = Level4Part1EastEnd();
+  ReapAndClearBlockQueue();
+  return r;
+}
+// One frame of the rodent's arena.
+inline void ArenaFrame() {
+  Level4ArenaFrame();
+  ReapAndClearBlockQueue();
+}
 
 // Views across a zone's bands: the view one step outside each x band, on
 // its two ends, and one step past it (at line `y_at`); the same across the

@@ -5,24 +5,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "level4_fixture.h"
+#include "part1_fixture.h"
 
 namespace level4test {
 namespace {
-
-class Level4HazardsTest : public Level4ObjectsFixture {
- protected:
-  void SetUp() override {
-    Level4ObjectsFixture::SetUp();
-    View(500, 100);  // the hero's box lies near x 562..575, y 172..207
-  }
-  // One frame of the part-1 zones, where the five bolts over the steps to
-  // rock 3 run (zone x 0..1000, y 0..300).
-  static void ZonesFrame() {
-    Level4Part1Zones();
-    ReapAndClearBlockQueue();
-  }
-};
 
 // The frames (counted from 0) in which a bolt comes alight.
 template <typename F>
@@ -158,7 +144,7 @@ TEST_F(Level4HazardsTest, BoltChainModeRunsSevenEightNine) {
   EXPECT_EQ(order, (std::vector<int>{7, 8, 9}));
 }
 
-TEST_F(Level4HazardsTest, FireBallLives43FramesAndThrowsByBurst) {
+TEST_F(Level4HazardsTest, FireBallLives43FramesAndThrowsByBurstWithTestArguments) {
   struct Case {
     int var11, burst, balls;
   };
@@ -196,7 +182,7 @@ TEST_F(Level4HazardsTest, FireBallLives43FramesAndThrowsByBurst) {
 // for 6 frames, then slot 34 for 4, falling in slot 34; the same wherever
 // the ball stands in the sprite table (first, with no source before it, or
 // after its source).
-TEST_F(Level4HazardsTest, FireBallTurnsAtTheTopThroughSlots33And34) {
+TEST_F(Level4HazardsTest, FireBallTurnsAtTheTopThroughSlots33And34WithTestArguments) {
   for (const bool source : {false, true}) {
     SCOPED_TRACE(source ? "after its source" : "first in the table");
     ResetSpriteTable();
@@ -220,18 +206,18 @@ TEST_F(Level4HazardsTest, FireBallTurnsAtTheTopThroughSlots33And34) {
 }
 
 TEST_F(Level4HazardsTest, RowCreatesOneSourceAFrameInsideItsWindows) {
-  View(1700, 100);  // inside the windows of sources 26 and 27 only
-  FireSpitterRow(1);
+  S(kWallCStage) = 3;  // wall C is down: row 1 may start
+  View(1700, 100);     // inside the windows of sources 26 and 27 only
+  ZonesFrame();
   EXPECT_GE(FindSprite(26), 0);
   EXPECT_LT(FindSprite(27), 0);
-  FireSpitterRow(1);
+  ZonesFrame();
   EXPECT_GE(FindSprite(27), 0);
-  FireSpitterRow(1);
+  ZonesFrame();
   EXPECT_LT(FindSprite(28), 0);
   EXPECT_EQ(S(kFireRow1TimerFirst + 2), 3);  // the timer of an uncreated source still runs
   View(1547, 100);
-  FireSpitterRowBands(1);
-  ReapAndClearBlockQueue();
+  ZonesFrame();
   EXPECT_LT(FindSprite(26), 0);
 }
 
@@ -315,7 +301,7 @@ TEST_F(Level4HazardsTest, PostSevenIsDeadlyOnlyInItsWindow) {
   }
 }
 
-TEST_F(Level4HazardsTest, ClockedPostLitBelowItsLitLength) {
+TEST_F(Level4HazardsTest, ClockedPostLitBelowItsLitLengthWithTestArguments) {
   int lit = 0;
   FlashPost(9, 700, 374, kTeleporterPostClockFirst, 130, 80);  // created, clock stays 0
   EXPECT_EQ(S(kTeleporterPostClockFirst), 0);

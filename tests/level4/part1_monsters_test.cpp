@@ -483,10 +483,6 @@ void PumpkinGoesInItsBandsAndComesBackWhereItSank() {
   }
 }
 
-void ZonesFrame() {
-  Level4Part1Zones();
-  ReapAndClearBlockQueue();
-}
 std::vector<int> StarsAlive() {
   std::vector<int> out;
   for (int key : {34, 35, 36, 37})

@@ -19,6 +19,7 @@
 #include "levels_common/object_watch.h"
 #include "part1_fixture.h"
 #include "platform/controls.h"
+#include "zone_probe.h"
 #include "zone_walk.h"
 
 namespace level4test {
@@ -31,17 +32,12 @@ using objecttest::Alive;
 using objecttest::Xof;
 using objecttest::Yof;
 
-void Zones() {
-  Level4Part1Zones();
-  ReapAndClearBlockQueue();
-}
-
 // `frames` frames of the zones with the view at (x, y).
 void RunAt(int x, int y, int frames) {
   for (int f = 0; f < frames; ++f) {
     EdgeXAbsPos = x;
     EdgeYAbsPos = y;
-    Zones();
+    ZonesFrame();
   }
 }
 
@@ -523,29 +519,43 @@ void BoltsGoInTheirZonesEastBand() {
 // rests at the top for 31 and rides back the same way.
 void StarLiftRestsRidesUpRestsAndComesBack() {
   Level4Test::View(2500, 150);
-  Zones();
+  ZonesFrame();
   ASSERT_EQ(Yof(38), 370);
-  EXPECT_EQ(RunUntil([] { return Yof(38) != 370; }, 100, Zones), 30);
+  EXPECT_EQ(RunUntil([] { return Yof(38) != 370; }, 100, ZonesFrame), 30);
   EXPECT_EQ(Yof(38), 369);
-  EXPECT_EQ(RunUntil([] { return Yof(38) == 271; }, 200, Zones), 98);
+  EXPECT_EQ(RunUntil([] { return Yof(38) == 271; }, 200, ZonesFrame), 98);
   EXPECT_EQ(Yof(38), 271);
   EXPECT_EQ(Yof(39), 271);
-  EXPECT_EQ(RunUntil([] { return Yof(38) != 271; }, 100, Zones), 32);
+  EXPECT_EQ(RunUntil([] { return Yof(38) != 271; }, 100, ZonesFrame), 32);
   EXPECT_EQ(Yof(38), 272);
-  EXPECT_EQ(RunUntil([] { return Yof(38) == 370; }, 200, Zones), 98);
-  EXPECT_EQ(RunUntil([] { return Yof(38) != 370; }, 100, Zones), 32);
+  EXPECT_EQ(RunUntil([] { return Yof(38) == 370; }, 200, ZonesFrame), 98);
+  EXPECT_EQ(RunUntil([] { return Yof(38) != 370; }, 100, ZonesFrame), 32);
   EXPECT_EQ(Yof(38), 369);
 }
 
 // The spiky balls' zone (x 3000..4300, lines 50..300) and the skull pair's
 // with its small skulls (x 3608..4208, lines 50..400), as the forest's zones
 // make their calls.
-const ZoneWalk kSpikyBalls = {3000, 4300, 50, 300, 3600, 150, {1048, 1049, 1050}, Zones};
-const ZoneWalk kSkullPair = {3608, 4208, 50, 400, 3900, 150, {1042, 1043}, Zones};
+const ZoneWalk kSpikyBalls = {3000, 4300, 50, 300, 3600, 150, {1048, 1049, 1050}, ZonesFrame};
+const ZoneWalk kSkullPair = {3608, 4208, 50, 400, 3900, 150, {1042, 1043}, ZonesFrame};
+// The five bolts over the steps to rock 3 (x 0..1000, lines 0..300), free
+// running, each due to light in the next frame.
+const ZoneWalk kBolts = {0, 1000, 0, 300, 500, 150, {1037, 1038, 1040, 1041}, ZonesFrame, [] {
+                           V(kLightningFormationVar) = 0;
+                           S(kLightningSet) = 1;
+                           for (int i = 0; i < 5; ++i) S(kLightningClockFirst + i) = 1;
+                         }};
+// The two dragonfly bombers (x 3490..3940 and 4108..4208, lines 50..370):
+// the band does not take one away; it flies on its way.
+const ZoneWalk kBomberA = {3490, 3940, 50, 370, 3700, 200, {1025, 1026, 1027}, ZonesFrame};
+const ZoneWalk kBomberB = {4108, 4208, 50, 370, 4158, 200, {1031, 1032, 1033}, ZonesFrame};
 
 const objecttest::ObjectRow kRows[] = {
     {"spiky_balls_go_in_the_bands_of_their_zone_and_come_back_inside", [] { WalkZoneEdges(kSpikyBalls); }},
     {"skull_pair_goes_in_the_bands_of_its_zone_and_comes_back_inside", [] { WalkZoneEdges(kSkullPair); }},
+    {"bolts_go_in_the_bands_of_their_zone_and_come_back_inside", [] { WalkZoneEdges(kBolts); }},
+    {"dragonfly_bomber_a_is_made_only_one_step_inside_its_zone", [] { ProbeMadeOnlyInside(kBomberA, Keep()); }},
+    {"dragonfly_bomber_b_is_made_only_one_step_inside_its_zone", [] { ProbeMadeOnlyInside(kBomberB, Keep()); }},
     {"bolts_flicker_to_994_hold_at_995_and_go_in_the_band_996_to_1000", BoltsGoInTheirZonesEastBand},
     {"star_lift_rests_30_frames_rides_99_lines_up_rests_and_comes_back", StarLiftRestsRidesUpRestsAndComesBack},
 };

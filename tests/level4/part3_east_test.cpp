@@ -34,6 +34,7 @@ constexpr int kY = 658;  // the lower way
 // With both laments done, spike 180 sinks a line a frame until it bursts
 // the floor open; the exit then opens in three stages, one each fourth frame.
 TEST_F(Level4EscortTest, TheSpikeRoomsSpikeBurstsTheFloorAndTheExitOpensInStages) {
+  PastTheGuard();
   S(kLeaderFreed) = S(kPrisonDoorOpen) = 1;
   S(kLamentSecond) = S(kLamentSpikeRoom) = 2;
   S(kSpikeEntryShut) = 1;
@@ -69,6 +70,7 @@ TEST_F(Level4EscortTest, TheSpikeRoomsSpikeBurstsTheFloorAndTheExitOpensInStages
 // Group A1's own rule: its counter, where it jumps and falls back, and the
 // spores' rhythm.
 TEST_F(Level4EscortTest, TheFirstFieldsWestGroupFollowsItsOwnRule) {
+  PastTheGuard();
   struct Case {
     int leader_x;  // 0: no leader
     int n, after;
@@ -103,6 +105,7 @@ TEST_F(Level4EscortTest, TheFirstFieldsWestGroupFollowsItsOwnRule) {
 // A group of the common rule restarts at 20 and counts its volleys; after
 // the fourth it pauses.
 TEST_F(Level4EscortTest, ASporeGroupRestartsItsVolleysAndPausesAfterTheFourth) {
+  PastTheGuard();
   View(4300, 658);
   S(kSporeGroupClockFirst + 1) = 59;
   S(kSporeVolleyFirst + 3) = 0;
@@ -125,6 +128,7 @@ TEST_F(Level4EscortTest, ASporeGroupRestartsItsVolleysAndPausesAfterTheFourth) {
 // next first spore comes 32 or 34 frames later, at its spore x less the
 // first step; a group restarts at 20 when its count reaches 62 or 60.
 TEST_F(Level4EscortTest, TheFirstFieldsGroupsPauseAndRestartAtTheirOwnCounts) {
+  PastTheGuard();
   struct Group {
     Slot counter, volley;
     int spore, x, restart, frames;
@@ -158,6 +162,7 @@ TEST_F(Level4EscortTest, TheFirstFieldsGroupsPauseAndRestartAtTheirOwnCounts) {
 // 4670 (in 2-pixel units; pixels 9140 and 9340) on the floor at y 758,
 // 3 pixels a frame, and is gone once it reaches the end it runs to.
 TEST_F(Level4EscortTest, TheFourthHoppingSporeRunsBetweenItsEndsAt4570And4670) {
+  PastTheGuard();
   constexpr int kKey = 1099;
   View(4300, 658);      // well west of its path
   FixedRandomMode = 1;  // draws of half: rightwards, pauses of 75
@@ -204,6 +209,7 @@ TEST_F(Level4EscortTest, TheFourthHoppingSporeRunsBetweenItsEndsAt4570And4670) {
 }
 
 TEST_F(Level4EscortTest, TheActiveMineBlinksAndTheMinesEndWithTheLastSplinters) {
+  PastTheGuard();
   View(4200, 658);
   Frame();
   ASSERT_TRUE(Has(20));
@@ -234,6 +240,7 @@ TEST_F(Level4EscortTest, TheActiveMineBlinksAndTheMinesEndWithTheLastSplinters) 
 // Both mines go in the bands at either end of their stretch (X 4121..4123
 // and 4501..4504); back on the stretch the mine whose turn it is lies again.
 TEST_F(Level4EscortTest, TheMinesGoInTheBandsAtEitherEnd) {
+  PastTheGuard();
   View(4200, 658);
   Frame();
   ASSERT_TRUE(Has(20) && Has(21));
@@ -252,6 +259,7 @@ TEST_F(Level4EscortTest, TheMinesGoInTheBandsAtEitherEnd) {
 // The arena shuts behind the hero in three stages and ends when the three
 // pairs and all twelve small skulls are gone.
 TEST_F(Level4EscortTest, TheFinalArenaShutsAndEndsWithTheLastSmallSkull) {
+  PastTheGuard();
   for (int slot : {556, 576, 596, 560, 564, 568, 572, 580, 584, 588, 592, 600, 604, 608}) ScriptSlots[slot] = -1;
   View(4700, 658);
   Frame();
@@ -279,6 +287,7 @@ TEST_F(Level4EscortTest, TheFinalArenaShutsAndEndsWithTheLastSmallSkull) {
 // apart (column 446, from the bottom up); from then on the way west is
 // barred west of 3664.
 TEST_F(Level4EscortTest, TheSpikeRoomsEntranceShutsInThreeStepsBehindTheHero) {
+  PastTheGuard();
   S(kLamentSecond) = S(kLamentSpikeRoom) = 2;
   auto column = [] {
     std::vector<int> cells;
@@ -314,6 +323,7 @@ TEST_F(Level4EscortTest, TheSpikeRoomsEntranceShutsInThreeStepsBehindTheHero) {
 // on (176..182), up to 3876; the west three go at 3547..3549 and 3878..3879,
 // the east seven also at 3597..3599.
 TEST_F(Level4EscortTest, TheSpikesHangAndGoAtTheirOwnEdges) {
+  PastTheGuard();
   struct Step {
     int home;  // 0, or where the spikes are first made
     int x;
@@ -347,6 +357,7 @@ TEST_F(Level4EscortTest, TheSpikesHangAndGoAtTheirOwnEdges) {
 // Once the room is shut the spikes come down a line every fifth frame, but
 // only while the view is west of 3806.
 TEST_F(Level4EscortTest, TheSpikesComeDownOnlyWhileTheViewIsWestOf3806) {
+  PastTheGuard();
   for (const int x : {3805, 3806}) {
     SCOPED_TRACE(x);
     ResetSpriteTable();
@@ -365,6 +376,7 @@ TEST_F(Level4EscortTest, TheSpikesComeDownOnlyWhileTheViewIsWestOf3806) {
 // then the exit opens from the top in three stages, each stage's cells
 // exactly.
 TEST_F(Level4EscortTest, TheSpikeBurstsThreeCellsAndTheExitOpensCellByCell) {
+  PastTheGuard();
   S(kLeaderFreed) = S(kPrisonDoorOpen) = 1;
   S(kLamentSecond) = S(kLamentSpikeRoom) = 2;
   S(kSpikeEntryShut) = 1;
@@ -384,6 +396,7 @@ TEST_F(Level4EscortTest, TheSpikeBurstsThreeCellsAndTheExitOpensCellByCell) {
 // The first field's mushrooms stand at their places: tops at line 684,
 // feet at 748.
 TEST_F(Level4EscortTest, TheFirstFieldsMushroomsStandAtTheirPlaces) {
+  PastTheGuard();
   View(3900, kY);
   Frame();
   const struct {
@@ -400,6 +413,7 @@ TEST_F(Level4EscortTest, TheFirstFieldsMushroomsStandAtTheirPlaces) {
 // goes at 4040..4044; the middle one (193, 194) west of 4128, gone at
 // 4128..4131; one step beyond a band they stay as they were.
 TEST_F(Level4EscortTest, TheFirstFieldsWestAndMiddleMushroomsGoInTheirBands) {
+  PastTheGuard();
   struct Step {
     int x;
     bool west, middle;
@@ -424,6 +438,7 @@ TEST_F(Level4EscortTest, TheFirstFieldsWestAndMiddleMushroomsGoInTheirBands) {
 // the west mushroom stands), and so does the east group: at 3880 neither
 // spore comes out.
 TEST_F(Level4EscortTest, TheFirstFieldsGroupsBlowOnlyWithTheViewEastOf3880) {
+  PastTheGuard();
   for (const int x : {3880, 3881}) {
     SCOPED_TRACE(x);
     ResetSpriteTable();
@@ -532,17 +547,10 @@ const ZoneEdges kZones[] = {
      {{4681, kY, true}, {4680, kY, false}}},
 };
 
-class Level4LowerWayZoneEdgesTest : public Level4Part3Test {
- protected:
-  void SetUp() override {
-    Level4Part3Test::SetUp();
-    if (IsSkipped()) return;
-    S(kGuardState) = -1;
-    S(kPleaPage) = -1;
-  }
-};
+using Level4LowerWayZoneEdgesTest = Level4Part3Test;
 
 TEST_F(Level4LowerWayZoneEdgesTest, EachZoneWorksOneStepInsideItsEdgesAndNotOneStepOutside) {
+  PastTheGuard();
   const Kept kept = Keep();
   for (const ZoneEdges& z : kZones) {
     for (const Step& s : z.steps) {
@@ -817,16 +825,50 @@ void FinalArenaShutsColumn573FromTheBottom() {
   }
 }
 
+// The final arena's skull pairs (zone x 3108..8208, lines 50..2400, run only
+// east of 4660 once the arena is shut), walked across the edges a view from
+// the arena reaches, its east end and its top and bottom lines: one step
+// inside they are there, in the band taken away, one step short of the
+// inside not made, back inside made again.
+void FinalArenaSkullPairsGoInTheBandsOfTheirZoneAndComeBackInside() {
+  S(kFinalArenaShut) = 1;
+  struct Step {
+    int x, y;
+    bool there;
+  };
+  const Step steps[] = {
+      {8202, 600, true},  {8204, 600, false},  {8203, 600, false},  {8202, 600, true},
+      {4800, 56, true},   {4800, 54, false},   {4800, 55, false},   {4800, 56, true},
+      {4800, 2394, true}, {4800, 2396, false}, {4800, 2395, false}, {4800, 2394, true},
+  };
+  for (const Step& s : steps) {
+    ViewAt(s.x, s.y);
+    EastFrame();
+    for (int key : {1090, 1091, 1092, 1093, 1094, 1095})
+      EXPECT_EQ(Alive(key), s.there) << "view " << s.x << "," << s.y << ": " << key;
+  }
+}
+
 // The zone of the two skull pairs over the lower way (x 3108..4208, lines
 // 50..2400), as the east's script makes their calls.
 const ZoneWalk kSkullPairs = {3108, 4208, 50, 2400, 3500, 600, {1065, 1066, 1071, 1072}, EastFrame};
+// The four spore mushrooms' zone (x 3260..6000, lines 400..800); before each
+// edge the fields' west band clears them, so that none has hopped off its
+// path.
+const ZoneWalk kSporeMushrooms = {3260, 6000, 400, 800, 3900, 700, {1096, 1097, 1098, 1099}, EastFrame, [] {
+                                    ViewAt(3262, 700);
+                                    EastFrame();
+                                  }};
 
 const objecttest::ObjectRow kRows[] = {
     {"east_skull_pairs_go_in_the_bands_of_their_zone_and_come_back_inside", [] { WalkZoneEdges(kSkullPairs); }},
+    {"spore_mushrooms_go_in_the_bands_of_their_zone_and_come_back_inside", [] { WalkZoneEdges(kSporeMushrooms); }},
     {"spore_hops_3_pixels_a_frame_and_bursts_on_the_hero_for_250", SporeHopsAlongItsPathAndBurstsOnTheHero},
     {"spore_mushrooms_come_at_the_ends_of_their_own_paths_inside_the_fields",
      SporeMushroomsComeAtTheEndsOfTheirOwnPaths},
     {"final_arena_skull_pairs_beat_from_their_own_places", FinalArenaSkullPairsBeatFromTheirOwnPlaces},
+    {"final_arena_skull_pairs_go_in_the_bands_of_their_zone_and_come_back_inside",
+     FinalArenaSkullPairsGoInTheBandsOfTheirZoneAndComeBackInside},
     {"east_skull_pairs_beat_from_their_left_ends_over_line_668", EastSkullPairsBeatFromTheirLeftEndsOverLine668},
     {"falling_spike_bursts_its_three_floor_cells", FallingSpikeBurstsItsThreeFloorCells},
     {"spike_room_exit_opens_column_466_from_the_top_every_4th_frame", SpikeRoomExitOpensColumn466InThreeStages},

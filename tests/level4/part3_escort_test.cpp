@@ -34,6 +34,7 @@ constexpr int kY = 658;  // the lower way
 // The key frees the leader, who walks ahead of the hero by up to 100 and
 // frees the other two as he passes them.
 TEST_F(Level4EscortTest, TheKeyFreesTheLeaderWhoWalksAheadAndFreesTheOthers) {
+  PastTheGuard();
   S(kPrisonKeyState) = -1;
   StoreExtra(15);
   View(2240, 658);
@@ -65,6 +66,7 @@ TEST_F(Level4EscortTest, TheKeyFreesTheLeaderWhoWalksAheadAndFreesTheOthers) {
 // column 303 opens from the top in four steps, at the 7th, 11th, 15th and
 // 19th frame; then the door is open.
 TEST_F(Level4EscortTest, ThePrisonDoorOpensWithKeySixteenInFourSteps) {
+  PastTheGuard();
   auto column = [] {
     std::vector<int> cells;
     for (int row = 45; row <= 48; ++row) cells.push_back(1000 * SheetAt(303, row) + TileAt(303, row));
@@ -103,6 +105,7 @@ TEST_F(Level4EscortTest, ThePrisonDoorOpensWithKeySixteenInFourSteps) {
 // East of the open door 158 walks into the pit: it sinks 3 lines a frame
 // and is gone for good once off screen.
 TEST_F(Level4EscortTest, TheThirdPrisonerFallsIntoThePitBehindTheDoor) {
+  PastTheGuard();
   S(kLeaderFreed) = 1;
   S(kThirdFreed) = 1;
   S(kPrisonDoorOpen) = 1;
@@ -121,6 +124,7 @@ TEST_F(Level4EscortTest, TheThirdPrisonerFallsIntoThePitBehindTheDoor) {
 
 // Follower 157 at the first crusher, by formation.
 TEST_F(Level4EscortTest, TheSecondPrisonerIsCrushedByFormationAndCrusherState) {
+  PastTheGuard();
   struct Case {
     int formation, row_up, crusher1_up, timer, x;
     bool crushed, walks;
@@ -155,6 +159,7 @@ TEST_F(Level4EscortTest, TheSecondPrisonerIsCrushedByFormationAndCrusherState) {
 
 // The leader's lament for 157: turned to the hero, three pages, then on.
 TEST_F(Level4EscortTest, TheLeaderMournsTheSecondPrisonerOnThreePages) {
+  PastTheGuard();
   S(kLeaderFreed) = S(kPrisonDoorOpen) = 1;
   S(kLamentThird) = 2;
   Prisoner(156, 3050);
@@ -187,6 +192,7 @@ TEST_F(Level4EscortTest, TheLeaderMournsTheSecondPrisonerOnThreePages) {
 // leader walks on. (The freed ant and the three prisoners said their thanks
 // long before, the last lament ended: no other talk counts meanwhile.)
 TEST_F(Level4EscortTest, TheLeaderLamentsInTheSpikeRoomOnTwoPagesOf300Frames) {
+  PastTheGuard();
   S(kLeaderFreed) = S(kPrisonDoorOpen) = 1;
   S(kLamentThird) = S(kLamentSecond) = 2;
   S(kAntFreed) = -1;
@@ -215,6 +221,7 @@ TEST_F(Level4EscortTest, TheLeaderLamentsInTheSpikeRoomOnTwoPagesOf300Frames) {
 // The leader waits at the first mushroom field; its west group counts only
 // then, and at 28 the spores kill him.
 TEST_F(Level4EscortTest, TheLeaderDiesByTheSporesAtCountTwentyEight) {
+  PastTheGuard();
   S(kLeaderFreed) = S(kPrisonDoorOpen) = 1;
   S(kLamentSecond) = S(kLamentSpikeRoom) = S(kLeaderSank) = 2;
   S(kLeaderSpores) = 27;
@@ -234,6 +241,7 @@ using objecttest::Alive;
 // x 1801 and 3999, and only once the dragonfly guard no longer fights (shot
 // down or gone).
 TEST_F(Level4EscortTest, ThePrisonersHangOnlyOnTheLowerWayOnceTheGuardNoLongerFights) {
+  PastTheGuard();
   struct Case {
     int x, y, guard;
     bool hang;
@@ -259,6 +267,7 @@ TEST_F(Level4EscortTest, ThePrisonersHangOnlyOnTheLowerWayOnceTheGuardNoLongerFi
 // are taken away in two bands, x 1951..1989 and 2611..2619; one step
 // outside a band they stay as they were.
 TEST_F(Level4EscortTest, OffTheLowerWayThePrisonersAndTheirKeyGoInTwoBands) {
+  PastTheGuard();
   struct Step {
     int x;
     bool gone;
@@ -285,6 +294,7 @@ TEST_F(Level4EscortTest, OffTheLowerWayThePrisonersAndTheirKeyGoInTwoBands) {
 // The carried key frees the leader once the view is east of 2229: he takes
 // his walking pictures and stands 2 lines higher.
 TEST_F(Level4EscortTest, TheKeyFreesTheLeaderOnlyEastOf2229) {
+  PastTheGuard();
   const Kept kept = Keep();
   for (const int x : {2230, 2229}) {
     SCOPED_TRACE(x);
@@ -305,6 +315,7 @@ TEST_F(Level4EscortTest, TheKeyFreesTheLeaderOnlyEastOf2229) {
 // mourns 157 while he stands at 3020..3149 with the view east of 2960. A
 // prisoner that does not mourn is not turned to the hero.
 TEST_F(Level4EscortTest, TheLamentsBeginOnlyInsideTheirPlaces) {
+  PastTheGuard();
   struct Case {
     const char* name;
     int speaker, at, view;
@@ -342,6 +353,7 @@ TEST_F(Level4EscortTest, TheLamentsBeginOnlyInsideTheirPlaces) {
 // frames, 2 pixels east a frame, showing its jumping pictures, and lands on
 // its line again. One step short of a place it walks on.
 TEST_F(Level4EscortTest, ThePrisonersJumpThePitsFromTheirPlacesAlongTheHerosProfile) {
+  PastTheGuard();
   struct Case {
     int key, x;
     bool jumps;
@@ -390,6 +402,7 @@ TEST_F(Level4EscortTest, ThePrisonersJumpThePitsFromTheirPlacesAlongTheHerosProf
 // 763 he sets cell (462, 50) to sheet 0, tile 179, which starts the exit,
 // and then rises 2 lines a frame back to 732, where he stays.
 TEST_F(Level4EscortTest, TheLeaderSinksIntoTheOpenFloorSetsItsCellAndComesBackUp) {
+  PastTheGuard();
   S(kLeaderFreed) = S(kPrisonDoorOpen) = 1;
   S(kLamentSecond) = S(kLamentSpikeRoom) = 2;
   S(kSpikeEntryShut) = S(kSpikeFell) = 1;
@@ -421,46 +434,46 @@ constexpr int kLine = 108;  // bytes of a video line
 constexpr char kFirsts[] = "BDFiSGK";
 int GlyphColour(char c) { return 211 + static_cast<int>(std::string(kFirsts).find(c)); }
 
-class Level4PleaTest : public Level4Part3Test {
- protected:
-  void SetUp() override {
-    Level4Part3Test::SetUp();
-    if (IsSkipped()) return;
-    SpriteViewLive = 1;
-    S(kGuardState) = -1;  // the guard is gone
-    for (const char c : std::string(kFirsts)) {
-      bool wide = false;
-      CommonTable[PlayfieldGlyph(c, &wide)] = rulestest::Image(8, 8, GlyphColour(c));
-    }
+// The leader's box shown on the screen, its first glyphs in their colours,
+// the guard gone.
+void PleaBox() {
+  SpriteViewLive = 1;
+  S(kGuardState) = -1;
+  for (const char c : std::string(kFirsts)) {
+    bool wide = false;
+    CommonTable[PlayfieldGlyph(c, &wide)] = rulestest::Image(8, 8, GlyphColour(c));
   }
-  // The first glyph of that line of the box stands there: its colour on the
-  // line's top row and not one row above.
-  static bool LineStartsWith(int line, char c) {
-    const int top = MapCellScreenOffset(kColumn, kRow) + kLine * 12 * line;
-    return rulestest::VideoPixel(top, 0) == GlyphColour(c) && rulestest::VideoPixel(top - kLine, 0) != GlyphColour(c);
+}
+// The first glyph of that line of the box stands there: its colour on the
+// line's top row and not one row above.
+bool LineStartsWith(int line, char c) {
+  const int top = MapCellScreenOffset(kColumn, kRow) + kLine * 12 * line;
+  return rulestest::VideoPixel(top, 0) == GlyphColour(c) && rulestest::VideoPixel(top - kLine, 0) != GlyphColour(c);
+}
+bool PageOneShows() { return LineStartsWith(0, 'B') && LineStartsWith(1, 'D') && LineStartsWith(2, 'F'); }
+bool PageTwoShows() { return LineStartsWith(0, 'i') && LineStartsWith(1, 'S'); }
+bool ReminderShows() { return LineStartsWith(0, 'G') && LineStartsWith(1, 'K') && LineStartsWith(2, 'B'); }
+// A frame of the script; the cells of the box it gave back to the map.
+int BoxFrame(bool fire) {
+  JoyFire1 = fire ? 0 : 1;
+  JoyX = JoyY = Level4Part3Test::kFree;
+  Level4Part3();
+  int n = 0;
+  for (int i = 0; i < BlockReplaceCount; ++i) {
+    const BlockReplacement& b = BlockReplaceQueue[i];
+    if (b.column >= kColumn && b.column < kColumn + 15 && b.row + 1 >= kRow && b.row + 1 < kRow + 2) ++n;
   }
-  static bool PageOneShows() { return LineStartsWith(0, 'B') && LineStartsWith(1, 'D') && LineStartsWith(2, 'F'); }
-  static bool PageTwoShows() { return LineStartsWith(0, 'i') && LineStartsWith(1, 'S'); }
-  static bool ReminderShows() { return LineStartsWith(0, 'G') && LineStartsWith(1, 'K') && LineStartsWith(2, 'B'); }
-  // A frame of the script; the cells of the box it gave back to the map.
-  static int BoxFrame(bool fire) {
-    JoyFire1 = fire ? 0 : 1;
-    JoyX = JoyY = kFree;
-    Level4Part3();
-    int n = 0;
-    for (int i = 0; i < BlockReplaceCount; ++i) {
-      const BlockReplacement& b = BlockReplaceQueue[i];
-      if (b.column >= kColumn && b.column < kColumn + 15 && b.row + 1 >= kRow && b.row + 1 < kRow + 2) ++n;
-    }
-    ReapAndClearBlockQueue();
-    return n;
-  }
-};
+  ReapAndClearBlockQueue();
+  return n;
+}
+
+using Level4PleaTest = Level4Part3Test;
 
 // He pleads once the hero stands east of x 2244 with the fetters' key not yet
 // shot free (nor taken); a plea under way goes on wherever the hero is; once
 // heard it is not said again.
 TEST_F(Level4PleaTest, HePleadsWhenTheHeroStandsEastOf2244BeforeTheKeyIsFound) {
+  PleaBox();
   struct Case {
     const char* what;
     int x, not_jumping, jump_step, key, page;
@@ -500,6 +513,7 @@ TEST_F(Level4PleaTest, HePleadsWhenTheHeroStandsEastOf2244BeforeTheKeyIsFound) {
 // go. 300 frames after the plea's last one the leader, still at his door
 // and the key not found, holds the hero for the reminder.
 TEST_F(Level4PleaTest, TwoPagesThenTheHeroIsLetGoAndRemindedThreeHundredFramesLater) {
+  PleaBox();
   rulestest::FillVideo(0);
   View(2245, kY);
   std::vector<std::string> seen;

@@ -43,25 +43,21 @@ class Level4Part3Test : public Level4ObjectsFixture {
     for (int i = 0; i < n; ++i) Frame(fire);
   }
   static bool Held() { return JoyX == StickRightRest && JoyY == StickUpEdge; }
-};
 
-// The escort east of the guard: the guard gone and the plea heard; a
-// prisoner hangs walking, on the lower way's line unless a test says.
-class Level4EscortTest : public Level4Part3Test {
- protected:
-  void SetUp() override {
-    Level4Part3Test::SetUp();
-    if (IsSkipped()) return;
-    S(kGuardState) = -1;  // the guard is gone
-    S(kPleaPage) = -1;    // the plea was heard
+  // East of the guard: the guard gone and the plea heard.
+  static void PastTheGuard() {
+    S(kGuardState) = -1;
+    S(kPleaPage) = -1;
   }
-
- public:
+  // A prisoner hangs walking, on the lower way's line unless a test says.
   static void Prisoner(int key, int x, int y = 732) { Level4CreatePair(kWalking, key, 32, 32, x, y, 1); }
   // Image slots of a prisoner's pictures.
   static constexpr int kWalking = 24, kStanding = 33, kTurned = 88;
   static bool Shows(int key, int slot) { return Alive(key) && SpriteImage[FindSprite(key)] == ImageSlots[slot]; }
   static int Cell(int column, int row) { return 1000 * SheetAt(column, row) + TileAt(column, row); }
 };
+
+// The escort east of the guard and what lies on its way.
+using Level4EscortTest = Level4Part3Test;
 
 }  // namespace level4test

@@ -93,43 +93,54 @@ TEST_F(Level4Part3Test, TheCrusherRowIsDownFor101FramesAndUpFor91) {
   EXPECT_EQ(JoyX, StickLeftRest);
 }
 
-// A single crusher: up at 15, down at 29 of each 30 for its cycles, then
+// Each single crusher as the formation of singles runs it: up at 15, down
+// at 29 of each 30 for its cycles (crusher 3: four, crusher 1: three), then
 // a last rise and a 70-frame rest in which it is not tested.
 TEST_F(Level4Part3Test, ASingleCrusherRunsItsCyclesThenRestsSeventyFrames) {
-  for (int cycles : {3, 4}) {
-    SCOPED_TRACE(cycles);
+  struct Single {
+    int type;
+    Slot state, timer;
+    int cycles;
+  };
+  auto crushers_frame = [] {
+    Level4Part3East();
+    ReapAndClearBlockQueue();
+  };
+  V(kCrusherFormationVar) = 1;  // the singles, each on its own timer
+  // Crusher 1 last: its rest goes on below.
+  for (const Single& c : {Single{3, kStamper3State, kStamper3Timer, 4}, Single{1, kStamper1State, kStamper1Timer, 3}}) {
+    SCOPED_TRACE(c.type);
     ResetSpriteTable();
-    S(kStamper1State) = S(kStamper1Timer) = 0;
+    S(c.state) = S(c.timer) = 0;
     View(3000, 658);
     std::vector<int> rises, falls;
     int rest_at = -1;
     for (int frame = 0; frame < 260; ++frame) {
-      const int before = S(kStamper1State);
-      Stamper(1, kStamper1State, kStamper1Timer, cycles);
-      ReapAndClearBlockQueue();
-      const int p = S(kStamper1Timer);
-      if (before == 0 && S(kStamper1State) == 1) {
+      const int before = S(c.state);
+      crushers_frame();
+      const int p = S(c.timer);
+      if (before == 0 && S(c.state) == 1) {
         rises.push_back(frame);
         if (p == -70) rest_at = frame;
       }
-      if (before == 1 && S(kStamper1State) == 0) falls.push_back(frame);
+      if (before == 1 && S(c.state) == 0) falls.push_back(frame);
       if (rest_at >= 0 && frame == rest_at + 1) break;
     }
     // Frame 0 makes it (timer 0); frame n sees the timer at n.
-    const int last = cycles * 30 - 1;
-    EXPECT_EQ(rest_at, last + 30) << "the rest begins at " << (cycles == 3 ? 119 : 149);
-    ASSERT_EQ(static_cast<int>(rises.size()), cycles + 1);
-    for (int c = 0; c < cycles; ++c) {
-      EXPECT_EQ(rises[c], 30 * c + 15);
-      EXPECT_EQ(falls[c], 30 * c + 29);
+    const int last = c.cycles * 30 - 1;
+    EXPECT_EQ(rest_at, last + 30) << "the rest begins at " << (c.cycles == 3 ? 119 : 149);
+    ASSERT_EQ(static_cast<int>(rises.size()), c.cycles + 1);
+    for (int k = 0; k < c.cycles; ++k) {
+      EXPECT_EQ(rises[k], 30 * k + 15);
+      EXPECT_EQ(falls[k], 30 * k + 29);
     }
   }
-  // During the rest the band costs nothing; 70 frames later it is tested
-  // again while down.
+  // During crusher 1's rest its band costs nothing; 70 frames later it is
+  // tested again while down.
   Invincible = 0;
   Energy = 20000;
   View(2930, 658);
-  for (int f = 0; f < 68; ++f) Stamper(1, kStamper1State, kStamper1Timer, 3);
+  for (int f = 0; f < 68; ++f) crushers_frame();
   EXPECT_EQ(Energy, 20000);
   EXPECT_EQ(S(kStamper1Timer), -1);
 }

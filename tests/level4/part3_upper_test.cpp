@@ -25,6 +25,7 @@
 #include "platform/pictures.h"
 #include "platform/random.h"
 #include "text_box.h"
+#include "zone_probe.h"
 #include "zone_walk.h"
 
 namespace level4test {
@@ -674,9 +675,23 @@ TEST_F(Level4Part3Test, TheGuardsBulletFliesThenBursts) {
 // The gunner's zone (x 1600..3000, lines 40..500), as the upper route's
 // script makes its call.
 const ZoneWalk kGunnerZone = {1600, 3000, 40, 500, 2200, 300, {1054, 1055, 1056}, UpperFrame};
+// The tower's two bombers over the upper route (x 829..1389, lines 50..470
+// and 0..400): the band does not take one away; it flies on its way.
+void TowerBombersFrame() {
+  Level4Part3Upper();
+  ReapAndClearBlockQueue();
+}
+const ZoneWalk kTowerBomberA = {829, 1389, 50, 470, 1100, 300, {1031, 1032, 1033}, TowerBombersFrame};
+const ZoneWalk kTowerBomberB = {829, 1389, 0, 400, 1100, 300, {1025, 1026, 1027}, TowerBombersFrame};
+// The left bomber's zone (x 1849..1950, lines 0..400), once the gunner is
+// down.
+const ZoneWalk kLeftBomber = {1849, 1950, 0, 400, 1900, 300, {1059, 1060, 1061}, LeftBomberFrame};
 
 const objecttest::ObjectRow kRows[] = {
     {"gunner_goes_in_the_bands_of_its_zone_and_comes_back_inside", [] { WalkZoneEdges(kGunnerZone); }},
+    {"tower_bomber_a_is_made_only_one_step_inside_its_zone", [] { ProbeMadeOnlyInside(kTowerBomberA, Keep()); }},
+    {"tower_bomber_b_is_made_only_one_step_inside_its_zone", [] { ProbeMadeOnlyInside(kTowerBomberB, Keep()); }},
+    {"left_bomber_is_made_only_one_step_inside_its_zone", [] { ProbeMadeOnlyInside(kLeftBomber, Keep()); }},
     {"cave_beetle_wakes_walks_2_units_turns_and_goes_at_its_band", CaveBeetleWakesWalksTurnsAndGoes},
     {"cave_beetle_faces_out_of_its_walk_at_both_ends", CaveBeetleFacesOutAtBothEnds},
     {"second_cave_beetle_wakes_at_1250_and_walks_to_1363", SecondCaveBeetleWakesFurtherEast},

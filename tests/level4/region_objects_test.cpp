@@ -22,35 +22,27 @@ using objecttest::RunUntil;
 using objecttest::Xof;
 using objecttest::Yof;
 
-// Level 4 loaded and the forest's zones run as its script runs them, with
-// the hover tables made plain as above.
-class Level4ForestZonesTest : public Level4Part1Test {
- protected:
-  void SetUp() override {
-    Level4Part1Test::SetUp();
-    if (IsSkipped()) return;
-    for (int slot : {94, 205, 206, 208}) ImageSlots[slot] = CountingTable(80);
-  }
-  static void Zones() {
-    Level4Part1Zones();
-    ReapAndClearBlockQueue();
-  }
-};
+// The forest's zones as its script runs them, with the hover tables made
+// plain as above.
+void CountingHovers() {
+  for (int slot : {94, 205, 206, 208}) ImageSlots[slot] = CountingTable(80);
+}
 
 // The skull pair east of the teleporter room: made at x 3804 and 3814 (the
 // right one 10 units on), 70 lines under its base 294 less the hover, beating
 // 2 units a frame between 3804 and 3916; its sixth hit bursts it into four
 // small skulls at the left skull, each on its own hover and way.
 TEST_F(Level4ForestZonesTest, SkullPairStartsRightHoversAndBurstsIntoFour) {
+  CountingHovers();
   View(4100, 200);  // in its zone, the hero clear of it
-  Zones();
+  ZonesFrame();
   ASSERT_TRUE(Alive(1042));
   ASSERT_TRUE(Alive(1043));
   EXPECT_EQ(Xof(1042), 3806);  // made at its left end facing left, turned at once
   EXPECT_EQ(Xof(1043), 3816);
   EXPECT_EQ(Yof(1042), 364);  // hover 0
   EXPECT_EQ(Yof(1043), 364);
-  Zones();
+  ZonesFrame();
   EXPECT_EQ(Yof(1042), 363);  // hover 1
   EXPECT_EQ(Xof(1042), 3808);
   // Turned at its right end: from 3916 it comes back.
@@ -61,7 +53,7 @@ TEST_F(Level4ForestZonesTest, SkullPairStartsRightHoversAndBurstsIntoFour) {
                   last = Xof(1042);
                   return back;
                 },
-                80, Zones),
+                80, ZonesFrame),
             55);
   EXPECT_EQ(Xof(1042), 3914);
   EXPECT_EQ(Xof(1043), 3924);
@@ -80,11 +72,11 @@ TEST_F(Level4ForestZonesTest, SkullPairStartsRightHoversAndBurstsIntoFour) {
     SCOPED_TRACE(c.h);
     Back(kept);
     View(4100, 200);
-    Zones();
+    ZonesFrame();
     const int x = Xof(1042);
     S(kEastSkullPairHits + 1) = c.h;
     S(kEastSkullPairHits) = 6;
-    Zones();
+    ZonesFrame();
     EXPECT_FALSE(Alive(1042) || Alive(1043));
     ASSERT_TRUE(Alive(229));  // its burst
     for (int i = 0; i < 4; ++i) {
@@ -92,7 +84,7 @@ TEST_F(Level4ForestZonesTest, SkullPairStartsRightHoversAndBurstsIntoFour) {
       EXPECT_EQ(objecttest::PixelX(1044 + i), 2 * x + kSteps[i]) << i;
       EXPECT_EQ(Yof(1044 + i), 380 - c.hovers[i]) << i;
     }
-    Zones();  // a burst pair never returns
+    ZonesFrame();  // a burst pair never returns
     EXPECT_FALSE(Has(1042) || Has(1043));
   }
 }
@@ -101,17 +93,18 @@ TEST_F(Level4ForestZonesTest, SkullPairStartsRightHoversAndBurstsIntoFour) {
 // burst 231..234 where it flew), one hit a frame, while the others fly on;
 // last one first, so that each is hit while the ones before it still fly.
 TEST_F(Level4ForestZonesTest, EachSmallSkullBurstsAtItsFourthHitWhileTheOthersFly) {
+  CountingHovers();
   View(4100, 200);
-  Zones();
+  ZonesFrame();
   S(kEastSkullPairHits) = 6;
-  Zones();
+  ZonesFrame();
   const Slot hits[4] = {kEastSmallSkull1Hits, kEastSmallSkull2Hits, kEastSmallSkull3Hits, kEastSmallSkull4Hits};
   for (int i = 3; i >= 0; --i) {
     SCOPED_TRACE(1044 + i);
     for (int hit = 1; hit <= 4; ++hit) {
       ASSERT_TRUE(Alive(1044 + i)) << hit;
       S(hits[i]) += 1;
-      Zones();
+      ZonesFrame();
     }
     EXPECT_FALSE(Alive(1044 + i));
     EXPECT_TRUE(Alive(231 + i));
@@ -124,13 +117,14 @@ TEST_F(Level4ForestZonesTest, EachSmallSkullBurstsAtItsFourthHitWhileTheOthersFl
 // frame it stands at an end or past it, and x moves in steps of 2 units, so
 // it never gets beyond either end by more than one unit.
 TEST_F(Level4ForestZonesTest, SmallSkullsBeatBetween3804And3924) {
+  CountingHovers();
   View(4100, 200);
-  Zones();
+  ZonesFrame();
   S(kEastSkullPairHits) = 6;
-  Zones();
+  ZonesFrame();
   int low[4] = {1 << 20, 1 << 20, 1 << 20, 1 << 20}, high[4] = {0, 0, 0, 0};
   for (int f = 0; f < 400; ++f) {
-    Zones();
+    ZonesFrame();
     for (int i = 0; i < 4; ++i) {
       ASSERT_TRUE(Alive(1044 + i)) << i << " " << f;
       low[i] = std::min(low[i], Xof(1044 + i));
