@@ -3,7 +3,7 @@
 // walks, swims up and dives at random; from checkpoint 5 he sinks past the
 // destructible wall, shooting it, and the view comes down to y 2256, where
 // the wall's explosions and fragments, the darts and a piranha pair are
-// alive at once, well past 100 sprites. Each run must reach its last
+// alive at once, more than 100 sprites. Each run must reach its last
 // retrace without the sprite table's stop. The seeds from checkpoint 5 are
 // ones whose play meets that crowd within the run's retraces (found by
 // playing many seeds); from 6 the hero meets the wall from above, from 7 the
