@@ -1,7 +1,8 @@
 // Seeded random play for runs of the whole program: a key script in which
 // the hero walks either way or stands, jumps, ducks, now and then switches
-// weapons and fires, in a mix of those of a given weight. The same seed gives the same script on every
-// platform (the draws are taken straight from std::mt19937).
+// weapons and fires, each as often as the mix weighs it. The same seed gives
+// the same script on every platform (the draws are taken straight from
+// std::mt19937), and a longer run of a seed begins as the shorter one.
 #pragma once
 #include <algorithm>
 #include <cstdint>
@@ -63,8 +64,8 @@ inline Events RandomKeys(std::uint32_t seed, int retraces, const Mix& mix = kWan
       tap(at, "lctrl", 2 + draw(6));
     }
   }
-  // The taps of the fire stream come from a generator of their own, so that
-  // a longer run begins as the shorter one of its seed.
+  // The fire stream draws from a generator of its own, so that the moves
+  // of a run do not depend on its length.
   std::mt19937 fire_rng(seed ^ 0x9e3779b9u);
   if (mix.rapid_fire > 0)
     for (int at = 60 + int(fire_rng() % 60u); at < retraces;
