@@ -1,13 +1,14 @@
 // The sprite table's peak under seeded random play: every start position of
 // every level (or of the levels given) is played RUNS times headless for
-// RETRACES retraces with a random key script that walks, jumps, ducks and
-// fires often, and the most sprites in use at once is recorded. Each run is
+// RETRACES retraces with a random key script (PLAY 0: one that walks, jumps,
+// ducks and fires; 1: one that besides fires every few retraces), and the
+// most sprites in use at once is recorded. Each run is
 // a child process (a fresh game) running the program's own command line
 // path; JOBS of them run side by side. Prints a line per start position and
 // per level: runs, retraces played, the peak and the run that reached it,
 // and the runs that ended with an error code (a fatal stop).
 //
-//   bench_sprite_peak [RUNS [RETRACES [JOBS [LEVEL]]]] [more program options]
+//   bench_sprite_peak [RUNS [RETRACES [JOBS [LEVEL [PLAY]]]]] [more program options]
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,12 +31,14 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: bench_sprite_peak [RUNS [RETRACES [JOBS [LEVEL]]]] [more program options]\n"
-    "  plays every start position of every level (or of LEVEL, 1..6) RUNS times\n"
+    "usage: bench_sprite_peak [RUNS [RETRACES [JOBS [LEVEL [PLAY]]]]] [more program options]\n"
+    "  plays every start position of every level (or of LEVEL, 1..6; 0 all) RUNS times\n"
     "  (default 3) headless for RETRACES retraces (default 8000) with seeded random\n"
     "  keys, JOBS runs at a time (default 3), and prints the most sprites in use at\n"
-    "  once per start position and per level. The options after the numbers go to\n"
-    "  the program (veldoranth --help lists them), for example --data DIR.\n";
+    "  once per start position and per level. PLAY 0 (default) walks, jumps, ducks\n"
+    "  and fires; PLAY 1 besides fires every 6 to 11 retraces. The options after\n"
+    "  the numbers go to the program (veldoranth --help lists them), for example\n"
+    "  --data DIR.\n";
 
 // The start positions of each level, as the program's --help lists them.
 const std::vector<std::pair<int, int>>& Starts() {
@@ -76,10 +79,10 @@ struct Child {
 
 // Starts the run in a child process that plays it and writes back its peak
 // and exit code.
-Child Start(const Run& run, int retraces, const std::vector<std::string>& program_options,
+Child Start(const Run& run, int retraces, const randomplay::Mix& mix, const std::vector<std::string>& program_options,
             const std::filesystem::path& dir) {
   const std::string script = (dir / ("keys_" + std::to_string(run.seed) + ".txt")).string();
-  randomplay::WriteScript(script, randomplay::RandomKeys(std::uint32_t(run.seed), retraces));
+  randomplay::WriteScript(script, randomplay::RandomKeys(std::uint32_t(run.seed), retraces, mix));
   int fds[2];
   if (pipe(fds) != 0) std::perror("sprite_peak: pipe");
   const pid_t pid = fork();
@@ -133,12 +136,14 @@ struct Tally {
 }  // namespace
 
 int main(int argc, char** argv) {
-  double runs = 3, retraces = 8000, jobs = 3, only_level = 0;
+  double runs = 3, retraces = 8000, jobs = 3, only_level = 0, play = 0;
   const std::vector<std::string> options = roadbench::ParseBenchArguments(argc, argv, "sprite_peak", kUsage,
                                                                           {{"RUNS", 1, 1000, true, &runs},
                                                                            {"RETRACES", 100, 1000000, true, &retraces},
                                                                            {"JOBS", 1, 64, true, &jobs},
-                                                                           {"LEVEL", 1, 6, true, &only_level}});
+                                                                           {"LEVEL", 0, 6, true, &only_level},
+                                                                           {"PLAY", 0, 1, true, &play}});
+  const randomplay::Mix& mix = play == 0 ? randomplay::kWander : randomplay::kFireOften;
   std::vector<Run> queue;
   for (const auto& [level, position] : Starts()) {
     if (only_level != 0 && level != int(only_level)) continue;
@@ -152,7 +157,7 @@ int main(int argc, char** argv) {
   std::size_t next = 0;
   while (next < queue.size() || !running.empty()) {
     while (next < queue.size() && running.size() < std::size_t(jobs))
-      running.push_back(Start(queue[next++], int(retraces), options, dir));
+      running.push_back(Start(queue[next++], int(retraces), mix, options, dir));
     const Child child = running.front();
     running.erase(running.begin());
     const Result r = Finish(child);
