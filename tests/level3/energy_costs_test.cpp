@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "house_monsters.h"
 #include "levels/common/slots.h"
 #include "part2_fixture.h"
 #include "view_box.h"
@@ -54,22 +53,7 @@ void FramesUntil(const std::function<void()>& frame, const std::function<bool()>
   for (int f = 0; f < 100 && !done(); ++f) frame();
 }
 
-void HatchOne() { HatchMonster(kFirstHatchMonster); }
-
 void LoweredOne() { HallLoweredMonsterFrame(); }
-
-void VentOne() {
-  VentShooter({.x1 = 0,
-               .x2 = 1190,
-               .vent = 6422,
-               .shot = 6428,
-               .column = 28,
-               .row = 81,
-               .cycle = kVent1Cycle,
-               .shot_state = kVent1ShotState,
-               .period = 50,
-               .burst_key = 209});
-}
 
 void HallRiserOne() {
   RiseUnderFerry({.x1 = 600,
@@ -123,25 +107,29 @@ std::vector<Row> Rows() {
        },
        HallRiserOne},
       // Created with its first frame, it hurts at once, then rises.
-      {"rising_creature", Touching(1566, 1478, 20, 16), 150, Nothing,
-       [] { RiseAndStrike(1310, 1710, 6007, 1566, 1478, 1420, kCreature1State, 40); }},
-      {"hopping_creature", Touching(1566, 1487, 12, 8), 150, Nothing,
-       [] { HopAlongTable(1310, 1710, 6029, 1566, 1478, 1420, kCreature1State, 55, 1); }},
-      {"ceiling_drop", Touching(1550, 957, 16, 16), 80, [] { CeilingDrop(kCeilingDropFirst, 60, 1550, 6074, 21, 957); },
-       [] { CeilingDrop(kCeilingDropFirst, 60, 1550, 6074, 21, 957); }},
+      // The lower floor's risers and hoppers stand on its deadly zone: a
+      // riser and a hopper of the test's own stand clear of it.
+      {"rising_creature_on_test_arguments", Touching(1500, 1470, 20, 16), 150, Nothing, TestRiser},
+      {"hopping_creature_on_test_arguments", Touching(1500, 1479, 12, 8), 150, Nothing, TestHopper},
+      {"ceiling_drop", Touching(1550, 957, 16, 16), 80, Part1UpperHouse, Part1UpperHouse},
+      // The realm's first trap (6127 at 2548, 892), the others beside it.
       {"realm_trap", Near(2548, 892), 150,
-       [] { AnimatedZoneTrap(2310, 2990, 10, 890, 6127, 2548, 892, 50, kRealmTrapPauseFirst); },
-       [] { AnimatedZoneTrap(2310, 2990, 10, 890, 6127, 2548, 892, 50, kRealmTrapPauseFirst); }},
+       [] {
+         VampireRealm = 1;
+         Part1Realm();
+       },
+       Part1Realm},
+      // The first vent's shot (column 28, row 81), the other vents with it.
       {"vent_shot", Touching(8 * 28 + 148, 16 * 81 - 20, 8, 10), 500,
-       [] { FramesUntil(VentOne, [] { return S(kVent1ShotState) == 1; }); }, VentOne},
+       [] { FramesUntil(Part1GateVentsSilence, [] { return S(kVent1ShotState) == 1; }); }, Part1GateVentsSilence},
       // Only the lower two of the four sprites hurt.
       {"hatch_monster_lower_pair", Touching(2054, 827 + 32, 64, 32), 250,
        [] {
-         HatchOne();             // built
+         Part1UpperHouse();      // built
          S(kHatch1Pause) = -10;  // and held still
        },
-       HatchOne},
-      {"hatch_monster_shot", Touching(2068, 840, 16, 16), 75, [] { S(kHatch1Shot) = 1; }, HatchOne},
+       Part1UpperHouse},
+      {"hatch_monster_shot", Touching(2068, 840, 16, 16), 75, [] { S(kHatch1Shot) = 1; }, Part1UpperHouse},
       // Fragment 2 alone, 20 x 20, four lines up from where the monster burst.
       {"lowered_monster_fragment", Touching(1008, 1150 - 4, 20, 20), 250,
        [] {

@@ -116,11 +116,12 @@ namespace {
 
 class FerryCarryRows : public Part1Test {
  protected:
-  // The west rooms' start ferry: 6000 between 300 and 432 on line 1212.
-  static void StartFerry() { FerryPlatform(0, 1200, 6000, kWestFerryDir, kWestFerryWait, 300, 1212, 432); }
+  // The west rooms' start ferry (6000, between 300 and 432 on line 1212) as
+  // the rooms' zones run it.
   static void FerryFrame() {
     S(kFerryCarryFlag) = 0;  // as the part scripts clear it every frame
-    StartFerry();
+    Part1WestFirstZones();
+    ClearBlockQueue();
   }
 };
 

@@ -9,8 +9,8 @@
 
 namespace level3test {
 
-// The two droppers, the witch's and the flyer's: each drop bursts under its
-// own explosion key, on the floor and on the hero.
+// The two droppers, the witch's and the flyer's, on keys of the test's own:
+// each drop bursts under its own explosion key, on the floor and on the hero.
 namespace {
 
 struct Dropper {
@@ -22,7 +22,7 @@ struct Dropper {
   std::function<void()> frame;  // one frame of the dropper
 };
 
-class DropsTest : public Part1Test {
+class DroppersWithTestArguments : public Part1Test {
  protected:
   void SetUp() override {
     Part1Test::SetUp();
@@ -37,39 +37,8 @@ class DropsTest : public Part1Test {
 
   static std::vector<Dropper> Droppers() {
     return {
-        {"witch",
-         6037,
-         1850,
-         1360,
-         {6350, 6351, 6352},
-         {239, 240, 241},
-         1850,
-         1469,
-         23,
-         24,
-         [] {
-           WitchDrops({.k1 = 6350,
-                       .k2 = 6351,
-                       .k3 = 6352,
-                       .spare1 = 681,
-                       .spare2 = 682,
-                       .spare3 = 683,
-                       .slot = kWitchDropsCycle,
-                       .burst1 = 239,
-                       .burst2 = 240,
-                       .burst3 = 241});
-         }},
-        {"flyer",
-         6330,
-         2200,
-         600,
-         {6388, 6389, 6390},
-         {209, 210, 211},
-         2210,
-         700,
-         24,
-         23,
-         [] { FlyerDrops(6330, 6388, 6389, 6390, kRealmFlyerDrops, 209, 210, 211, 40); }},
+        {"witch", 6037, 1850, 1360, {7350, 7351, 7352}, {249, 250, 251}, 1850, 1469, 23, 24, WitchDropsWithTestKeys},
+        {"flyer", 7330, 2200, 600, {7388, 7389, 7390}, {219, 220, 221}, 2210, 700, 24, 23, FlyerDropsWithTestKeys},
     };
   }
 
@@ -105,7 +74,7 @@ class DropsTest : public Part1Test {
   }
 };
 
-TEST_F(DropsTest, EachDropBurstsUnderItsOwnKeyWhereItLands) {
+TEST_F(DroppersWithTestArguments, EachDropBurstsUnderItsOwnKeyWhereItLands) {
   for (const Dropper& d : Droppers()) {
     SCOPED_TRACE(d.name);
     CreateSprite(ImageSlots[58], nullptr, d.carrier, 16, 16, d.carrier_x, d.carrier_y, 0);
@@ -127,7 +96,7 @@ TEST_F(DropsTest, EachDropBurstsUnderItsOwnKeyWhereItLands) {
   }
 }
 
-TEST_F(DropsTest, ADropThatHitsTheHeroBurstsUnderItsOwnKeyAndCosts250) {
+TEST_F(DroppersWithTestArguments, ADropThatHitsTheHeroBurstsUnderItsOwnKeyAndCosts250) {
   for (const Dropper& d : Droppers()) {
     SCOPED_TRACE(d.name);
     CreateSprite(ImageSlots[58], nullptr, d.carrier, 16, 16, d.carrier_x, d.carrier_y, 0);
@@ -216,38 +185,33 @@ TEST_F(VentRowsTest, AVentShotsBurstStandsUpAndLeftOfWhereTheShotEnded) {
 
 namespace {
 
+// A column of four at (10, 20) sliding down with tiles of the test's own.
+void SlideColumnWithTestTiles(int step) {
+  SlideBlockColumn4({.column = 10,
+                     .row = 20,
+                     .step = step,
+                     .s0 = 3,
+                     .t0 = 186,
+                     .s1 = 3,
+                     .t1 = 78,
+                     .s2 = 3,
+                     .t2 = 23,
+                     .s3 = 3,
+                     .t3 = 22});
+}
+
 TEST_F(RoutineWithTestArguments, BlockColumnsPairsAndRows) {
   LoadTheMap();
   ClearBlockQueue();
-  SlideBlockColumn4({.column = 10,
-                     .row = 20,
-                     .step = 1,
-                     .s0 = 3,
-                     .t0 = 184,
-                     .s1 = 3,
-                     .t1 = 76,
-                     .s2 = 3,
-                     .t2 = 21,
-                     .s3 = 3,
-                     .t3 = 20});
-  EXPECT_EQ(Cell(10, 21), std::make_pair(3, 76));
+  SlideColumnWithTestTiles(1);
+  EXPECT_EQ(Cell(10, 21), std::make_pair(3, 78));
   EXPECT_EQ(Cell(10, 22), std::make_pair(0, 17));
   EXPECT_EQ(Cell(10, 23), std::make_pair(0, 37));
   RiseBlockColumn4(12, 20, 2);
   EXPECT_EQ(Cell(12, 21), std::make_pair(0, 17));
   EXPECT_EQ(Cell(12, 23), std::make_pair(0, 57));
   const int queued = BlockReplaceCount;
-  SlideBlockColumn4({.column = 10,
-                     .row = 20,
-                     .step = 4,
-                     .s0 = 3,
-                     .t0 = 184,
-                     .s1 = 3,
-                     .t1 = 76,
-                     .s2 = 3,
-                     .t2 = 21,
-                     .s3 = 3,
-                     .t3 = 20});
+  SlideColumnWithTestTiles(4);
   RiseBlockColumn4(12, 20, 4);
   EXPECT_EQ(BlockReplaceCount, queued);
   SetBlockPair(30, 30, 0, 224);

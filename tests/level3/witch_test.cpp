@@ -345,13 +345,14 @@ TEST_F(WitchTest, AHopRisesForRiseMinusTwoFramesAndLandsOnTheFloor) {
   }
 }
 
-TEST_F(WitchTest, AHopEndsWhenItsExtraIsTakenOrItsSourceIsGone) {
+// A hop of extra 21 onto a floor, a rise and a glide of the test's own.
+TEST_F(WitchTest, AHopEndsWhenItsExtraIsTakenOrItsSourceIsGoneWithTestArguments) {
   Body(1790, 1415);
   S(kWitchDropRapidFire) = 1;
-  ExtraHopFromSprite(6037, kWitchDropRapidFire, 1469, 21, 14, 4);
+  ExtraHopFromSprite(6037, kWitchDropRapidFire, 1460, 21, 12, 3);
   ASSERT_GE(LyingExtraEntry(21), 0);
   RemovePlacedExtra(21);
-  ExtraHopFromSprite(6037, kWitchDropRapidFire, 1469, 21, 14, 4);
+  ExtraHopFromSprite(6037, kWitchDropRapidFire, 1460, 21, 12, 3);
   EXPECT_EQ(S(kWitchDropRapidFire), 1000);
   S(kWitchDropPotion) = 5;
   ExtraHopFromSprite(6099, kWitchDropPotion, 1469, 30, 24, 10);  // no such sprite
