@@ -91,8 +91,9 @@ void TopTrioA() {
                  .pause = 30});
 }
 
+// The witch's bolt under a key of the test's own (the level's is 6042).
 void Bolt() {
-  WitchBolt(6042, 6037, kWitchBoltState, kWitchBoltTargetX, kWitchBoltTargetY, kWitchBoltStep, kWitchCast,
+  WitchBolt(7042, 6037, kWitchBoltState, kWitchBoltTargetX, kWitchBoltTargetY, kWitchBoltStep, kWitchCast,
             kWitchBoltHits);
 }
 
@@ -149,12 +150,9 @@ std::vector<Row> Rows() {
          SpriteY[FindSprite(6085)] = 935;
        },
        FerryRiderShot},
-      // The first two of the vampire's five sprites hurt, 8 apart.
-      {"vampire", Touching(1880, 580, 32, 87), 150,
-       [] { CreateVampire(6136, 6137, 6138, 6139, 6140, 6141, 6142, 6143, kVampireTick, kVampireFrame, 1880, 580, 3); },
-       [] {
-         CreateVampire(6136, 6137, 6138, 6139, 6140, 6141, 6142, 6143, kVampireTick, kVampireFrame, 1880, 580, 3);
-       }},
+      // The first two of the vampire's five sprites hurt, 8 apart: a vampire
+      // of the test's own at (1800, 560) (the level's stands at 1880, 580).
+      {"vampire_on_test_arguments", Touching(1800, 560, 32, 87), 150, TestVampire, TestVampire},
       // Five sprites 8 apart, 16 wide and 62 high, held still.
       {"witch_in_her_last_fight", Touching(1780, 1415, 80, 62), 100,
        [] {
@@ -164,7 +162,7 @@ std::vector<Row> Rows() {
          S(kWitchBoltState) = -1000;  // no bolt
        },
        Part1Lair},
-      {"witch_bolt", Touching(1780 + 32, 1300 + 20, 16, 16), 500,
+      {"witch_bolt_on_test_arguments", Touching(1780 + 32, 1300 + 20, 16, 16), 500,
        [] {
          CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1780, 1300);
          S(kWitchPhaseSlot) = 3;

@@ -159,5 +159,10 @@ inline void HallLoweredMonsterFrame() {
 inline void TestRiser() { RiseAndStrike(1300, 1720, 7007, 1500, 1470, 1410, kCreature1State, 35); }
 inline void TestHopper() { HopAlongTable(1300, 1720, 7029, 1500, 1470, 1410, kCreature1State, 45, 1); }
 inline void TestCeilingDrop() { CeilingDrop(kCeilingDropFirst, 45, 1450, 7074, 21, 900); }
+// A vampire of the tests' own: keys 7136 .. at (1800, 560) (the level's:
+// 6136 .. at 1880, 580).
+inline void TestVampire() {
+  CreateVampire(7136, 7137, 7138, 7139, 7140, 7141, 7142, 7143, kVampireTick, kVampireFrame, 1800, 560, 3);
+}
 
 }  // namespace level3test

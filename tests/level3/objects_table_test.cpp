@@ -296,23 +296,25 @@ void HatchShotFallsSidewaysAndBursts() {
   }
 }
 
-void SpringboardFerryShuttlesAndRestsAHundredFrames() {
+// A ferry of the test's own on the springboard's slots: key 7115 between
+// 1880 and 2100, resting 90 frames (the level's: 6115, 1880..2158, 100).
+void SpringboardFerryShuttlesAndRests() {
   ViewAt(1900, 1000);
   const auto ferry = [] {
-    CustomFerryPlatform(1700, 2200, 6115, kSpringFerryDir, kSpringFerryWait, 1880, 1288, 2158, 100, 106);
+    CustomFerryPlatform(1700, 2200, 7115, kSpringFerryDir, kSpringFerryWait, 1880, 1288, 2100, 90, 106);
   };
   ferry();
-  EXPECT_EQ(PlaceOf(6115), (Place{1880, 1288}));
-  EXPECT_TRUE(Shows(6115, 106));
-  EXPECT_EQ(PixelSteps(6115, 3, ferry), (std::vector<int>{2, 2, 2}));
-  RunUntil([] { return Xof(6115) >= 2158; }, 400, ferry);
-  EXPECT_EQ(Xof(6115), 2158);
-  EXPECT_EQ(FramesStill(6115, ferry), 100);
-  EXPECT_EQ(PixelSteps(6115, 3, ferry), (std::vector<int>{-2, -2, -2}));
-  RunUntil([] { return Xof(6115) <= 1880; }, 400, ferry);
-  EXPECT_EQ(Xof(6115), 1880);
-  EXPECT_EQ(FramesStill(6115, ferry), 100);
-  EXPECT_EQ(Yof(6115), 1288);
+  EXPECT_EQ(PlaceOf(7115), (Place{1880, 1288}));
+  EXPECT_TRUE(Shows(7115, 106));
+  EXPECT_EQ(PixelSteps(7115, 3, ferry), (std::vector<int>{2, 2, 2}));
+  RunUntil([] { return Xof(7115) >= 2100; }, 400, ferry);
+  EXPECT_EQ(Xof(7115), 2100);
+  EXPECT_EQ(FramesStill(7115, ferry), 90);
+  EXPECT_EQ(PixelSteps(7115, 3, ferry), (std::vector<int>{-2, -2, -2}));
+  RunUntil([] { return Xof(7115) <= 1880; }, 400, ferry);
+  EXPECT_EQ(Xof(7115), 1880);
+  EXPECT_EQ(FramesStill(7115, ferry), 90);
+  EXPECT_EQ(Yof(7115), 1288);
 }
 
 RiseUnderFerryArgs BackRiser() {
@@ -487,36 +489,34 @@ void FerryRiderShotFliesLeftAndHurts() {
 
 void VampireIsFiveSpritesThatChangeLookTogether() {
   ViewAt(1700, 400);
-  const auto fly = [] {
-    CreateVampire(6136, 6137, 6138, 6139, 6140, 6141, 6142, 6143, kVampireTick, kVampireFrame, 1880, 580, 3);
-  };
-  EXPECT_EQ(objecttest::Changes(fly).created, objecttest::Keys({6136, 6137, 6138, 6139, 6140}));
-  const Place at[5] = {{1880, 580}, {1888, 580}, {1896, 580}, {1904, 580}, {1880, 612}};
+  const auto fly = TestVampire;
+  EXPECT_EQ(objecttest::Changes(fly).created, objecttest::Keys({7136, 7137, 7138, 7139, 7140}));
+  const Place at[5] = {{1800, 560}, {1808, 560}, {1816, 560}, {1824, 560}, {1800, 592}};
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(PlaceOf(6136 + i), at[i]) << i;
-    EXPECT_EQ(SpriteLayer[FindSprite(6136 + i)], 0) << i;  // drawn in front of the hero
+    EXPECT_EQ(PlaceOf(7136 + i), at[i]) << i;
+    EXPECT_EQ(SpriteLayer[FindSprite(7136 + i)], 0) << i;  // drawn in front of the hero
   }
   // Every fourth frame the next look, whole; hurt, from the next change on.
   for (int f = 2; f <= 3; ++f) fly();
-  EXPECT_TRUE(Shows(6136, 9));
+  EXPECT_TRUE(Shows(7136, 9));
   fly();
-  for (int i = 0; i < 5; ++i) EXPECT_TRUE(Shows(6136 + i, 14 + i)) << i;
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(Shows(7136 + i, 14 + i)) << i;
   S(kVampireLook) = 1;
   for (int f = 0; f < 3; ++f) fly();
-  EXPECT_TRUE(Shows(6136, 14));
+  EXPECT_TRUE(Shows(7136, 14));
   fly();
-  for (int i = 0; i < 5; ++i) EXPECT_TRUE(Shows(6136 + i, 133 + i)) << i;
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(Shows(7136 + i, 133 + i)) << i;
   // The path puts all five in a row, 8 units apart.
-  PlaceVampire(6136, 6137, 6138, 6139, 6140, 6141, 6142, 6143, 2000, 600, 1);
+  PlaceVampire(7136, 7137, 7138, 7139, 7140, 7141, 7142, 7143, 2000, 600, 1);
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(PlaceOf(6136 + i), (Place{2000 + 8 * i, 600})) << i;
-    EXPECT_EQ(SpriteFineX[FindSprite(6136 + i)], 1) << i;
+    EXPECT_EQ(PlaceOf(7136 + i), (Place{2000 + 8 * i, 600})) << i;
+    EXPECT_EQ(SpriteFineX[FindSprite(7136 + i)], 1) << i;
   }
   // A step moves all five by its pixels and lines.
-  VampireMoveBy(6136, 6137, 6138, 6139, 6140, 6141, 6142, 6143, 3, -2);
+  VampireMoveBy(7136, 7137, 7138, 7139, 7140, 7141, 7142, 7143, 3, -2);
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(PixelX(6136 + i), 2 * (2000 + 8 * i) + 4) << i;
-    EXPECT_EQ(Yof(6136 + i), 598) << i;
+    EXPECT_EQ(PixelX(7136 + i), 2 * (2000 + 8 * i) + 4) << i;
+    EXPECT_EQ(Yof(7136 + i), 598) << i;
   }
 }
 
@@ -785,7 +785,7 @@ const objecttest::ObjectRow kRows[] = {
     {"hatch_shot_falls_3_lines_left_right_or_straight_and_bursts", HatchShotFallsSidewaysAndBursts},
     {"plain_hatch_monster_rests_70_frames_up_and_never_fires_on_test_arguments",
      PlainHatchMonsterRestsSeventyFramesUpAndNeverFires},
-    {"springboard_ferry_shuttles_2_pixels_and_rests_100_frames", SpringboardFerryShuttlesAndRestsAHundredFrames},
+    {"springboard_ferry_shuttles_2_pixels_and_rests_90_frames_on_test_arguments", SpringboardFerryShuttlesAndRests},
     {"back_riser_rises_52_right_while_the_ferry_goes_left", BackRiserComesOnlyWhileTheFerryGoesLeft},
     {"shot_frees_the_realm_extra_which_slides_to_its_spot_on_test_arguments",
      ShotFreesTheRealmExtraWhichSlidesToItsSpot},
@@ -793,7 +793,7 @@ const objecttest::ObjectRow kRows[] = {
     {"late_extras_lie_in_front_of_the_hero", LateExtrasLieInFront},
     {"ferry_riders_ride_change_looks_and_burst_for_50_points", FerryRidersRideLookAroundAndBurst},
     {"ferry_rider_shot_flies_2_units_left_and_costs_150", FerryRiderShotFliesLeftAndHurts},
-    {"vampire_is_five_sprites_changing_look_together", VampireIsFiveSpritesThatChangeLookTogether},
+    {"vampire_is_five_sprites_changing_look_together_on_test_arguments", VampireIsFiveSpritesThatChangeLookTogether},
     {"switches_free_extras_22_and_16_which_slide_out_and_fall", SwitchesFreeExtrasThatSlideOutAndFall},
     {"signal_of_extra_31_blinks_its_two_blocks_until_40", SignalOfExtra31BlinksUntilForty},
     {"stalkers_enter_with_sound_16_once_and_the_weapon_look_cycles", StalkersEnterWithSoundSixteenOnce},
