@@ -55,21 +55,7 @@ void FramesUntil(const std::function<void()>& frame, const std::function<bool()>
 
 void LoweredOne() { HallLoweredMonsterFrame(); }
 
-void HallRiserOne() {
-  RiseUnderFerry({.x1 = 600,
-                  .x2 = 1900,
-                  .key = 6005,
-                  .x = 1000,
-                  .y = 1300,
-                  .top = 1280,
-                  .slot = kHallRiser1State,
-                  .pause = 30,
-                  .ferry_a = 6012,
-                  .ferry_b = 6013,
-                  .stage = kWestPairStage,
-                  .trigger = kHallRiser1Trigger,
-                  .ferry_dir = kWestFerryADir});
-}
+void HallRiserOne() { RiseUnderFerry(TestHallRiser()); }
 
 void TopTrioA() {
   SineFlyerTrio({.k1 = 6401,
@@ -102,7 +88,7 @@ void Nothing() {}
 std::vector<Row> Rows() {
   return {
       // ---- creatures and shots ----
-      {"hall_riser_under_a_ferry", Touching(1092, 1300, 16, 16), 150,
+      {"hall_riser_under_a_ferry_on_test_arguments", Touching(1092, 1300, 16, 16), 150,
        [] {
          S(kHallRiser1Trigger) = 1;  // already started, wherever the hero is
        },

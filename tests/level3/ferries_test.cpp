@@ -254,19 +254,7 @@ TEST_F(RoutineWithTestArguments, StagedPairWearsDownInFiveStrikes) {
     S(kHallRiser1State) = 0;
     for (int f = 0; f < 200 && S(kHallRiser1Trigger) >= 0; ++f) {
       View(1000, 1000);
-      RiseUnderFerry({.x1 = 600,
-                      .x2 = 1900,
-                      .key = 6005,
-                      .x = 1000,
-                      .y = 1300,
-                      .top = 1280,
-                      .slot = kHallRiser1State,
-                      .pause = 30,
-                      .ferry_a = 6012,
-                      .ferry_b = 6013,
-                      .stage = kWestPairStage,
-                      .trigger = kHallRiser1Trigger,
-                      .ferry_dir = kWestFerryADir});
+      RiseUnderFerry(TestHallRiser());
     }
     objecttest::Reap();
     const int a = FindSprite(6012), b = FindSprite(6013);

@@ -81,6 +81,15 @@ class Level3Test : public rulestest::RulesTest {
   std::filesystem::path dir_;
 };
 
+// The level 3 machine with the level's map loaded.
+class Level3MapTest : public Level3Test {
+ protected:
+  void SetUp() override {
+    Level3Test::SetUp();
+    LoadTheMap();
+  }
+};
+
 // The fixture of the tests that drive an object routine on arguments and
 // sprites of their own (no map, the first part's slots): the level machine
 // with small images in every image slot, each back look the same as its
@@ -159,6 +168,23 @@ inline void HallLoweredMonsterFrame() {
 inline void TestRiser() { RiseAndStrike(1300, 1720, 7007, 1500, 1470, 1410, kCreature1State, 35); }
 inline void TestHopper() { HopAlongTable(1300, 1720, 7029, 1500, 1470, 1410, kCreature1State, 45, 1); }
 inline void TestCeilingDrop() { CeilingDrop(kCeilingDropFirst, 45, 1450, 7074, 21, 900); }
+// The hall's first riser on arguments of the tests' own: its spot at x 1000
+// (the level's stands at 750, and at 752 on the way back).
+inline RiseUnderFerryArgs TestHallRiser() {
+  return {.x1 = 600,
+          .x2 = 1900,
+          .key = 6005,
+          .x = 1000,
+          .y = 1300,
+          .top = 1280,
+          .slot = kHallRiser1State,
+          .pause = 30,
+          .ferry_a = 6012,
+          .ferry_b = 6013,
+          .stage = kWestPairStage,
+          .trigger = kHallRiser1Trigger,
+          .ferry_dir = kWestFerryADir};
+}
 // A vampire of the tests' own: keys 7136 .. at (1800, 560) (the level's:
 // 6136 .. at 1880, 580).
 inline void TestVampire() {

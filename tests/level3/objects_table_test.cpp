@@ -317,27 +317,11 @@ void SpringboardFerryShuttlesAndRests() {
   EXPECT_EQ(Yof(7115), 1288);
 }
 
-RiseUnderFerryArgs BackRiser() {
-  return {.x1 = 600,
-          .x2 = 1900,
-          .key = 6005,
-          .x = 1000,
-          .y = 1300,
-          .top = 1280,
-          .slot = kHallRiser1State,
-          .pause = 30,
-          .ferry_a = 6012,
-          .ferry_b = 6013,
-          .stage = kWestPairStage,
-          .trigger = kHallRiser1Trigger,
-          .ferry_dir = kWestFerryADir};
-}
-
 void BackRiserComesOnlyWhileTheFerryGoesLeft() {
   ViewAt(1000, 1000);
   Rig::Sprite(6012, 1100, 1212);
   Rig::Sprite(6013, 1140, 1212);
-  const auto rise = [] { RiseUnderFerryBack(BackRiser()); };
+  const auto rise = [] { RiseUnderFerryBack(TestHallRiser()); };
   S(kWestFerryADir) = 0;  // going right: nothing rises
   EXPECT_TRUE(objecttest::Changes(rise).created.empty());
   S(kWestFerryADir) = 1;
@@ -786,7 +770,7 @@ const objecttest::ObjectRow kRows[] = {
     {"plain_hatch_monster_rests_70_frames_up_and_never_fires_on_test_arguments",
      PlainHatchMonsterRestsSeventyFramesUpAndNeverFires},
     {"springboard_ferry_shuttles_2_pixels_and_rests_90_frames_on_test_arguments", SpringboardFerryShuttlesAndRests},
-    {"back_riser_rises_52_right_while_the_ferry_goes_left", BackRiserComesOnlyWhileTheFerryGoesLeft},
+    {"back_riser_rises_52_right_while_the_ferry_goes_left_on_test_arguments", BackRiserComesOnlyWhileTheFerryGoesLeft},
     {"shot_frees_the_realm_extra_which_slides_to_its_spot_on_test_arguments",
      ShotFreesTheRealmExtraWhichSlidesToItsSpot},
     {"extra_hops_3_2_1_up_and_lands_with_sound_32_on_test_arguments", ExtraHopsOnceOntoItsFloor},
