@@ -180,7 +180,7 @@ std::vector<Row> Rows() {
       // The first flyer of a trio put at x 2000 (its back at 2010) on line
       // 950 of a flat curve, the other two gone; the frame moves it a pixel
       // left (to 1998 and three fine pixels). Both 20 x 40.
-      {"sine_flyer_trio", Touching(1998, 950, 2 * (2008 + 10 - 1998), 40), 50,
+      {"sine_flyer_trio_on_test_arguments", Touching(1998, 950, 2 * (2008 + 10 - 1998), 40), 50,
        [] {
          S(kTopTrioARun) = 1;
          TopTrioA();

@@ -229,86 +229,44 @@ TEST_F(RoutineWithTestArguments, BlockColumnsPairsAndRows) {
   EXPECT_LT(most, 200);
 }
 
+// A vent of the test's own with the first vent's slots and period: keys
+// 7422 and 7428 at column 26, row 80 (the level's: 6422, 6428 at 28, 81).
+void TestVent() {
+  VentShooter({.x1 = 0,
+               .x2 = 1190,
+               .vent = 7422,
+               .shot = 7428,
+               .column = 26,
+               .row = 80,
+               .cycle = kVent1Cycle,
+               .shot_state = kVent1ShotState,
+               .period = 50,
+               .burst_key = 209});
+}
+
 TEST_F(RoutineWithTestArguments, VentShooterCycle) {
   LoadTheMap();
   View(500, 1200);
-  for (int f = 1; f < 50; ++f)
-    VentShooter({.x1 = 0,
-                 .x2 = 1190,
-                 .vent = 6422,
-                 .shot = 6428,
-                 .column = 28,
-                 .row = 81,
-                 .cycle = kVent1Cycle,
-                 .shot_state = kVent1ShotState,
-                 .period = 50,
-                 .burst_key = 209});
-  EXPECT_EQ(FindSprite(6422), -1);
-  VentShooter({.x1 = 0,
-               .x2 = 1190,
-               .vent = 6422,
-               .shot = 6428,
-               .column = 28,
-               .row = 81,
-               .cycle = kVent1Cycle,
-               .shot_state = kVent1ShotState,
-               .period = 50,
-               .burst_key = 209});
-  EXPECT_EQ(Cell(28, 81), std::make_pair(3, 201));
-  EXPECT_EQ(X(6422), 8 * 28 + 146);
-  EXPECT_EQ(Y(6428), 16 * 81 - 20);
+  for (int f = 1; f < 50; ++f) TestVent();
+  EXPECT_EQ(FindSprite(7422), -1);
+  TestVent();
+  EXPECT_EQ(Cell(26, 80), std::make_pair(3, 201));
+  EXPECT_EQ(X(7422), 8 * 26 + 146);
+  EXPECT_EQ(Y(7428), 16 * 80 - 20);
   EXPECT_EQ(S(kVent1ShotState), 1);
-  VentShooter({.x1 = 0,
-               .x2 = 1190,
-               .vent = 6422,
-               .shot = 6428,
-               .column = 28,
-               .row = 81,
-               .cycle = kVent1Cycle,
-               .shot_state = kVent1ShotState,
-               .period = 50,
-               .burst_key = 209});
-  EXPECT_EQ(Y(6428), 16 * 81 - 23);
-  for (int f = 0; f < 10; ++f)
-    VentShooter({.x1 = 0,
-                 .x2 = 1190,
-                 .vent = 6422,
-                 .shot = 6428,
-                 .column = 28,
-                 .row = 81,
-                 .cycle = kVent1Cycle,
-                 .shot_state = kVent1ShotState,
-                 .period = 50,
-                 .burst_key = 209});
+  TestVent();
+  EXPECT_EQ(Y(7428), 16 * 80 - 23);
+  for (int f = 0; f < 10; ++f) TestVent();
   EXPECT_EQ(S(kVent1Cycle), 61);
-  EXPECT_TRUE(Alive(6422));
-  VentShooter({.x1 = 0,
-               .x2 = 1190,
-               .vent = 6422,
-               .shot = 6428,
-               .column = 28,
-               .row = 81,
-               .cycle = kVent1Cycle,
-               .shot_state = kVent1ShotState,
-               .period = 50,
-               .burst_key = 209});
+  EXPECT_TRUE(Alive(7422));
+  TestVent();
   EXPECT_EQ(S(kVent1Cycle), 0);
-  EXPECT_EQ(Cell(28, 81), std::make_pair(1, 133));
-  EXPECT_EQ(Cell(28, 82), std::make_pair(1, 153));
-  EXPECT_FALSE(Alive(6422));
+  EXPECT_EQ(Cell(26, 80), std::make_pair(1, 133));
+  EXPECT_EQ(Cell(26, 81), std::make_pair(1, 153));
+  EXPECT_FALSE(Alive(7422));
   // The projectile bursts above 16 * row - 100.
-  for (int f = 0; f < 40 && Alive(6428); ++f)
-    VentShooter({.x1 = 0,
-                 .x2 = 1190,
-                 .vent = 6422,
-                 .shot = 6428,
-                 .column = 28,
-                 .row = 81,
-                 .cycle = kVent1Cycle,
-                 .shot_state = kVent1ShotState,
-                 .period = 50,
-                 .burst_key = 209});
-  EXPECT_FALSE(Alive(6428));
+  for (int f = 0; f < 40 && Alive(7428); ++f) TestVent();
+  EXPECT_FALSE(Alive(7428));
   EXPECT_EQ(S(kVent1ShotState), 0);
 }
 
