@@ -1,7 +1,7 @@
 // The first part's objects taken away when the view leaves their zones, and
 // the zones' edges walked across, one row per zone, through the part's own
 // routines: the lower floor's creatures, growing hazards and falling rows,
-// the climbing room's row and the store room's extras.
+// the climbing room's row and the top and store rooms' extras.
 #include <algorithm>
 
 #include "part1_fixture.h"
@@ -89,6 +89,8 @@ const ZoneWalk kWalks[] = {
      Fresh},
     // The climbing room's row at rest, x 1312..1748.
     {"climbing_room_row", 1312, 1748, false, 0, 0, 1400, 1000, {6080, 6081, 6082}, {}, UpperHouseFrame, Fresh},
+    // The top room's seven extras, x 1300..1900.
+    {"top_room_extras", 1300, 1900, false, 0, 0, 1600, 800, {}, {12, 26, 22, 4, 5, 0, 33}, UpperHouseFrame, Fresh},
     // The store room's seven extras: x 1510..1890, y 1052..1290.
     {"store_room_extras",
      1510,
