@@ -21,12 +21,8 @@ constexpr Checkpoint kCheckpoints[] = {
     {9, 3639, 3666, 1050, 1080, 445, 72, 8, 8}, {10, 3060, 3091, 1050, 1080, 373, 72, 12, 8},
 };
 
-class CheckpointTest : public Level3Test {
+class CheckpointTest : public Level3MapTest {
  protected:
-  void SetUp() override {
-    Level3Test::SetUp();
-    LoadTheMap();
-  }
   static void Inside(const Checkpoint& c) { View((c.x_low + c.x_high) / 2, (c.y_low + c.y_high) / 2); }
   // The tile of the marker art at row i of column offset k (0 = b).
   static std::pair<int, int> Art(const Checkpoint& c, int k, int i) { return {2, c.t + 20 * c.r + k + 20 * i}; }

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "house_monsters.h"
 #include "levels/common/slots.h"
 #include "part2_fixture.h"
 #include "view_box.h"
@@ -54,38 +53,9 @@ void FramesUntil(const std::function<void()>& frame, const std::function<bool()>
   for (int f = 0; f < 100 && !done(); ++f) frame();
 }
 
-void HatchOne() { HatchMonster(kFirstHatchMonster); }
-
 void LoweredOne() { HallLoweredMonsterFrame(); }
 
-void VentOne() {
-  VentShooter({.x1 = 0,
-               .x2 = 1190,
-               .vent = 6422,
-               .shot = 6428,
-               .column = 28,
-               .row = 81,
-               .cycle = kVent1Cycle,
-               .shot_state = kVent1ShotState,
-               .period = 50,
-               .burst_key = 209});
-}
-
-void HallRiserOne() {
-  RiseUnderFerry({.x1 = 600,
-                  .x2 = 1900,
-                  .key = 6005,
-                  .x = 1000,
-                  .y = 1300,
-                  .top = 1280,
-                  .slot = kHallRiser1State,
-                  .pause = 30,
-                  .ferry_a = 6012,
-                  .ferry_b = 6013,
-                  .stage = kWestPairStage,
-                  .trigger = kHallRiser1Trigger,
-                  .ferry_dir = kWestFerryADir});
-}
+void HallRiserOne() { RiseUnderFerry(TestHallRiser()); }
 
 void TopTrioA() {
   SineFlyerTrio({.k1 = 6401,
@@ -107,8 +77,9 @@ void TopTrioA() {
                  .pause = 30});
 }
 
+// The witch's bolt under a key of the test's own (the level's is 6042).
 void Bolt() {
-  WitchBolt(6042, 6037, kWitchBoltState, kWitchBoltTargetX, kWitchBoltTargetY, kWitchBoltStep, kWitchCast,
+  WitchBolt(7042, 6037, kWitchBoltState, kWitchBoltTargetX, kWitchBoltTargetY, kWitchBoltStep, kWitchCast,
             kWitchBoltHits);
 }
 
@@ -117,31 +88,35 @@ void Nothing() {}
 std::vector<Row> Rows() {
   return {
       // ---- creatures and shots ----
-      {"hall_riser_under_a_ferry", Touching(1092, 1300, 16, 16), 150,
+      {"hall_riser_under_a_ferry_on_test_arguments", Touching(1092, 1300, 16, 16), 150,
        [] {
          S(kHallRiser1Trigger) = 1;  // already started, wherever the hero is
        },
        HallRiserOne},
       // Created with its first frame, it hurts at once, then rises.
-      {"rising_creature", Touching(1566, 1478, 20, 16), 150, Nothing,
-       [] { RiseAndStrike(1310, 1710, 6007, 1566, 1478, 1420, kCreature1State, 40); }},
-      {"hopping_creature", Touching(1566, 1487, 12, 8), 150, Nothing,
-       [] { HopAlongTable(1310, 1710, 6029, 1566, 1478, 1420, kCreature1State, 55, 1); }},
-      {"ceiling_drop", Touching(1550, 957, 16, 16), 80, [] { CeilingDrop(kCeilingDropFirst, 60, 1550, 6074, 21, 957); },
-       [] { CeilingDrop(kCeilingDropFirst, 60, 1550, 6074, 21, 957); }},
+      // The lower floor's risers and hoppers stand on its deadly zone: a
+      // riser and a hopper of the test's own stand clear of it.
+      {"rising_creature_on_test_arguments", Touching(1500, 1470, 20, 16), 150, Nothing, TestRiser},
+      {"hopping_creature_on_test_arguments", Touching(1500, 1479, 12, 8), 150, Nothing, TestHopper},
+      {"ceiling_drop", Touching(1550, 957, 16, 16), 80, Part1UpperHouse, Part1UpperHouse},
+      // The realm's first trap (6127 at 2548, 892), the others beside it.
       {"realm_trap", Near(2548, 892), 150,
-       [] { AnimatedZoneTrap(2310, 2990, 10, 890, 6127, 2548, 892, 50, kRealmTrapPauseFirst); },
-       [] { AnimatedZoneTrap(2310, 2990, 10, 890, 6127, 2548, 892, 50, kRealmTrapPauseFirst); }},
+       [] {
+         VampireRealm = 1;
+         Part1Realm();
+       },
+       Part1Realm},
+      // The first vent's shot (column 28, row 81), the other vents with it.
       {"vent_shot", Touching(8 * 28 + 148, 16 * 81 - 20, 8, 10), 500,
-       [] { FramesUntil(VentOne, [] { return S(kVent1ShotState) == 1; }); }, VentOne},
+       [] { FramesUntil(Part1GateVentsSilence, [] { return S(kVent1ShotState) == 1; }); }, Part1GateVentsSilence},
       // Only the lower two of the four sprites hurt.
       {"hatch_monster_lower_pair", Touching(2054, 827 + 32, 64, 32), 250,
        [] {
-         HatchOne();             // built
+         Part1UpperHouse();      // built
          S(kHatch1Pause) = -10;  // and held still
        },
-       HatchOne},
-      {"hatch_monster_shot", Touching(2068, 840, 16, 16), 75, [] { S(kHatch1Shot) = 1; }, HatchOne},
+       Part1UpperHouse},
+      {"hatch_monster_shot", Touching(2068, 840, 16, 16), 75, [] { S(kHatch1Shot) = 1; }, Part1UpperHouse},
       // Fragment 2 alone, 20 x 20, four lines up from where the monster burst.
       {"lowered_monster_fragment", Touching(1008, 1150 - 4, 20, 20), 250,
        [] {
@@ -161,12 +136,9 @@ std::vector<Row> Rows() {
          SpriteY[FindSprite(6085)] = 935;
        },
        FerryRiderShot},
-      // The first two of the vampire's five sprites hurt, 8 apart.
-      {"vampire", Touching(1880, 580, 32, 87), 150,
-       [] { CreateVampire(6136, 6137, 6138, 6139, 6140, 6141, 6142, 6143, kVampireTick, kVampireFrame, 1880, 580, 3); },
-       [] {
-         CreateVampire(6136, 6137, 6138, 6139, 6140, 6141, 6142, 6143, kVampireTick, kVampireFrame, 1880, 580, 3);
-       }},
+      // The first two of the vampire's five sprites hurt, 8 apart: a vampire
+      // of the test's own at (1800, 560) (the level's stands at 1880, 580).
+      {"vampire_on_test_arguments", Touching(1800, 560, 32, 87), 150, TestVampire, TestVampire},
       // Five sprites 8 apart, 16 wide and 62 high, held still.
       {"witch_in_her_last_fight", Touching(1780, 1415, 80, 62), 100,
        [] {
@@ -176,7 +148,7 @@ std::vector<Row> Rows() {
          S(kWitchBoltState) = -1000;  // no bolt
        },
        Part1Lair},
-      {"witch_bolt", Touching(1780 + 32, 1300 + 20, 16, 16), 500,
+      {"witch_bolt_on_test_arguments", Touching(1780 + 32, 1300 + 20, 16, 16), 500,
        [] {
          CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1780, 1300);
          S(kWitchPhaseSlot) = 3;
@@ -208,7 +180,7 @@ std::vector<Row> Rows() {
       // The first flyer of a trio put at x 2000 (its back at 2010) on line
       // 950 of a flat curve, the other two gone; the frame moves it a pixel
       // left (to 1998 and three fine pixels). Both 20 x 40.
-      {"sine_flyer_trio", Touching(1998, 950, 2 * (2008 + 10 - 1998), 40), 50,
+      {"sine_flyer_trio_on_test_arguments", Touching(1998, 950, 2 * (2008 + 10 - 1998), 40), 50,
        [] {
          S(kTopTrioARun) = 1;
          TopTrioA();

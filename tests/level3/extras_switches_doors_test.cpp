@@ -86,6 +86,23 @@ TEST_F(RoutineWithTestArguments, ZoneExtrasComeAndGoInTheBands) {
   EXPECT_EQ(PlacedExtraGone(9), 1);
 }
 
+// A break of the first door with tiles of the test's own (the door's
+// broken halves 1/33 1/34 over 1/53 1/54).
+void BreakWithTestTiles(int half, int state) {
+  BreakDoorStep({.half = half,
+                 .state = state,
+                 .slot = kDoorAStep,
+                 .s1 = 1,
+                 .t1 = 33,
+                 .s2 = 1,
+                 .t2 = 34,
+                 .s3 = 1,
+                 .t3 = 53,
+                 .s4 = 1,
+                 .t4 = 54,
+                 .offset = 0});
+}
+
 TEST_F(RoutineWithTestArguments, DoorBreaksAndTheFallingBlock) {
   LoadTheMap();
   const struct {
@@ -93,9 +110,9 @@ TEST_F(RoutineWithTestArguments, DoorBreaksAndTheFallingBlock) {
     std::pair<int, int> upper, lower;
     bool block;
   } cases[] = {
-      {1, 0, 1, {1, 31}, {-1, -1}, false},
-      {2, 0, 1, {1, 31}, {1, 51}, true},
-      {2, 1, 1, {-1, -1}, {1, 51}, false},
+      {1, 0, 1, {1, 33}, {-1, -1}, false},
+      {2, 0, 1, {1, 33}, {1, 53}, true},
+      {2, 1, 1, {-1, -1}, {1, 53}, false},
       {0, 0, 0, {-1, -1}, {-1, -1}, false},
   };
   for (const auto& c : cases) {
@@ -104,18 +121,7 @@ TEST_F(RoutineWithTestArguments, DoorBreaksAndTheFallingBlock) {
     S(kDoorAStep) = 0;
     S(kFallingBlockRunning) = 0;
     const auto up = Cell(318, 76), low = Cell(318, 77);
-    BreakDoorStep({.half = c.half,
-                   .state = c.state,
-                   .slot = kDoorAStep,
-                   .s1 = 1,
-                   .t1 = 31,
-                   .s2 = 1,
-                   .t2 = 32,
-                   .s3 = 1,
-                   .t3 = 51,
-                   .s4 = 1,
-                   .t4 = 52,
-                   .offset = 0});
+    BreakWithTestTiles(c.half, c.state);
     EXPECT_EQ(S(kDoorAStep), c.slot_after) << c.half << c.state;
     EXPECT_EQ(Cell(318, 76), c.upper.first < 0 ? up : c.upper) << c.half << c.state;
     EXPECT_EQ(Cell(318, 77), c.lower.first < 0 ? low : c.lower) << c.half << c.state;
@@ -124,25 +130,14 @@ TEST_F(RoutineWithTestArguments, DoorBreaksAndTheFallingBlock) {
   }
   // The falling block: 7 frames of 2 lines, then cells.
   ASSERT_EQ(S(kFallingBlockRunning), 0);
-  BreakDoorStep({.half = 2,
-                 .state = 0,
-                 .slot = kDoorAStep,
-                 .s1 = 1,
-                 .t1 = 31,
-                 .s2 = 1,
-                 .t2 = 32,
-                 .s3 = 1,
-                 .t3 = 51,
-                 .s4 = 1,
-                 .t4 = 52,
-                 .offset = 0});
+  BreakWithTestTiles(2, 0);
   const int y = Y(6125);
-  for (int f = 0; f < 7; ++f) RunFallingBlock(0, 108, 0, 109);
+  for (int f = 0; f < 7; ++f) RunFallingBlock(0, 110, 0, 111);
   EXPECT_EQ(Y(6125), y + 14);
-  RunFallingBlock(0, 108, 0, 109);
+  RunFallingBlock(0, 110, 0, 111);
   EXPECT_FALSE(Alive(6125));
-  EXPECT_EQ(Cell(318, 77), std::make_pair(0, 108));
-  EXPECT_EQ(Cell(319, 77), std::make_pair(0, 109));
+  EXPECT_EQ(Cell(318, 77), std::make_pair(0, 110));
+  EXPECT_EQ(Cell(319, 77), std::make_pair(0, 111));
   EXPECT_EQ(S(kFallingBlockRunning), 0);
 }
 

@@ -116,11 +116,12 @@ namespace {
 
 class FerryCarryRows : public Part1Test {
  protected:
-  // The west rooms' start ferry: 6000 between 300 and 432 on line 1212.
-  static void StartFerry() { FerryPlatform(0, 1200, 6000, kWestFerryDir, kWestFerryWait, 300, 1212, 432); }
+  // The west rooms' start ferry (6000, between 300 and 432 on line 1212) as
+  // the rooms' zones run it.
   static void FerryFrame() {
     S(kFerryCarryFlag) = 0;  // as the part scripts clear it every frame
-    StartFerry();
+    Part1WestFirstZones();
+    ClearBlockQueue();
   }
 };
 
@@ -253,19 +254,7 @@ TEST_F(RoutineWithTestArguments, StagedPairWearsDownInFiveStrikes) {
     S(kHallRiser1State) = 0;
     for (int f = 0; f < 200 && S(kHallRiser1Trigger) >= 0; ++f) {
       View(1000, 1000);
-      RiseUnderFerry({.x1 = 600,
-                      .x2 = 1900,
-                      .key = 6005,
-                      .x = 1000,
-                      .y = 1300,
-                      .top = 1280,
-                      .slot = kHallRiser1State,
-                      .pause = 30,
-                      .ferry_a = 6012,
-                      .ferry_b = 6013,
-                      .stage = kWestPairStage,
-                      .trigger = kHallRiser1Trigger,
-                      .ferry_dir = kWestFerryADir});
+      RiseUnderFerry(TestHallRiser());
     }
     objecttest::Reap();
     const int a = FindSprite(6012), b = FindSprite(6013);
@@ -299,20 +288,7 @@ TEST_F(RoutineWithTestArguments, StagedPairWearsDownInFiveStrikes) {
                        .side = 1});
   S(kHallRiser1Trigger) = 0;
   S(kHallRiser1State) = 0;
-  for (int f = 0; f < 200 && S(kHallRiser1Trigger) >= 0; ++f)
-    RiseUnderFerry({.x1 = 600,
-                    .x2 = 1900,
-                    .key = 6005,
-                    .x = 1000,
-                    .y = 1300,
-                    .top = 1280,
-                    .slot = kHallRiser1State,
-                    .pause = 30,
-                    .ferry_a = 6012,
-                    .ferry_b = 6013,
-                    .stage = kWestPairStage,
-                    .trigger = kHallRiser1Trigger,
-                    .ferry_dir = kWestFerryADir});
+  for (int f = 0; f < 200 && S(kHallRiser1Trigger) >= 0; ++f) RiseUnderFerry(TestHallRiser());
   EXPECT_EQ(S(kWestPairStage), 4);
   EXPECT_EQ(SpriteImage[FindSprite(6012)], ImageSlots[52]);
   EXPECT_EQ(SpriteImage[FindSprite(6013)], ImageSlots[51]);

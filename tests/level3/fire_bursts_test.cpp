@@ -6,36 +6,36 @@
 namespace level3test {
 namespace {
 
-class FireBurstTest : public Part1Test {
+class FireBurstWithTestArguments : public Part1Test {
  protected:
-  // The emitter of the upper storey: cell (271, 62), keys 6103 .., slot 152.
-  static void Right(int life, int drift) { FireBurstDriftRight(1600, 2500, 6103, 271, 62, kFireBurst1, life, drift); }
+  // The emitter of the upper storey: cell (261, 60), keys 7103 .., slot 152.
+  static void Right(int life, int drift) { FireBurstDriftRight(1600, 2500, 7103, 261, 60, kFireBurst1, life, drift); }
 };
 
-TEST_F(FireBurstTest, BallsLeaveFourFramesApartFromTheirCell) {
+TEST_F(FireBurstWithTestArguments, BallsLeaveFourFramesApartFromTheirCell) {
   FixedRandomMode = 1;  // Random(n) = n / 2
   View(2000, 900);
   const struct {
     int kind;  // 0 rise, 1 right, 2 left
     int x, y, jitter_x, jitter_y;
   } cases[] = {
-      {0, 8 * 271 + 146, 16 * 62 - 16, 1, 0},
-      {1, 8 * 271 + 148, 16 * 62 - 20, 0, 1},
-      {2, 8 * 271 + 150, 16 * 62 - 20, 0, 1},
+      {0, 8 * 261 + 146, 16 * 60 - 16, 1, 0},
+      {1, 8 * 261 + 148, 16 * 60 - 20, 0, 1},
+      {2, 8 * 261 + 150, 16 * 60 - 20, 0, 1},
   };
   for (const auto& c : cases) {
     SpriteCount = 0;
     S(kFireBurst1) = 0;
     std::vector<int> born(4, -1);
     for (int frame = 1; frame <= 20; ++frame) {
-      if (c.kind == 0) FireBurstRise(1600, 2500, 6103, 271, 62, kFireBurst1, 40, 1);
-      if (c.kind == 1) FireBurstDriftRight(1600, 2500, 6103, 271, 62, kFireBurst1, 40, 1);
-      if (c.kind == 2) FireBurstDriftLeft(1600, 2500, 6103, 271, 62, kFireBurst1, 40, 1);
+      if (c.kind == 0) FireBurstRise(1600, 2500, 7103, 261, 60, kFireBurst1, 40, 1);
+      if (c.kind == 1) FireBurstDriftRight(1600, 2500, 7103, 261, 60, kFireBurst1, 40, 1);
+      if (c.kind == 2) FireBurstDriftLeft(1600, 2500, 7103, 261, 60, kFireBurst1, 40, 1);
       for (int i = 0; i < 4; ++i)
-        if (born[i] < 0 && FindSprite(6103 + i) >= 0) {
+        if (born[i] < 0 && FindSprite(7103 + i) >= 0) {
           born[i] = frame;
-          EXPECT_EQ(X(6103 + i), c.x + (i > 0 ? c.jitter_x : 0)) << c.kind << " ball " << i;
-          EXPECT_EQ(Y(6103 + i), c.y + (i > 0 ? c.jitter_y : 0)) << c.kind << " ball " << i;
+          EXPECT_EQ(X(7103 + i), c.x + (i > 0 ? c.jitter_x : 0)) << c.kind << " ball " << i;
+          EXPECT_EQ(Y(7103 + i), c.y + (i > 0 ? c.jitter_y : 0)) << c.kind << " ball " << i;
         }
     }
     EXPECT_EQ(born, (std::vector<int>{1, 5, 9, 13})) << c.kind;
@@ -43,7 +43,7 @@ TEST_F(FireBurstTest, BallsLeaveFourFramesApartFromTheirCell) {
   }
 }
 
-TEST_F(FireBurstTest, TheCycleEndsAtLifePlus72LessTheRandomCut) {
+TEST_F(FireBurstWithTestArguments, TheCycleEndsAtLifePlus72LessTheRandomCut) {
   FixedRandomMode = 1;  // the cut is 8 * Random(5) = 16
   View(2000, 900);
   for (int life : {40, 30}) {
@@ -65,7 +65,7 @@ TEST_F(FireBurstTest, TheCycleEndsAtLifePlus72LessTheRandomCut) {
   }
 }
 
-TEST_F(FireBurstTest, TheZoneIsStrictAndARunningCycleFinishesOutsideIt) {
+TEST_F(FireBurstWithTestArguments, TheZoneIsStrictAndARunningCycleFinishesOutsideIt) {
   const struct {
     int x;
     bool runs;
@@ -76,7 +76,7 @@ TEST_F(FireBurstTest, TheZoneIsStrictAndARunningCycleFinishesOutsideIt) {
     View(c.x, 900);
     Right(40, 1);
     EXPECT_EQ(S(kFireBurst1), c.runs ? 1 : 0) << c.x;
-    EXPECT_EQ(FindSprite(6103) >= 0, c.runs) << c.x;
+    EXPECT_EQ(FindSprite(7103) >= 0, c.runs) << c.x;
   }
   // Leaving the zone mid-cycle: the balls fly on until the count is 0, then
   // the ones left are killed.
@@ -89,10 +89,10 @@ TEST_F(FireBurstTest, TheZoneIsStrictAndARunningCycleFinishesOutsideIt) {
   EXPECT_EQ(S(kFireBurst1), 11);
   S(kFireBurst1) = 0;
   Right(40, 1);
-  for (int i = 0; i < 4; ++i) EXPECT_FALSE(Alive(6103 + i)) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(Alive(7103 + i)) << i;
 }
 
-TEST_F(FireBurstTest, DriftOneMovesTwoPixelsAFrameAndDriftTwoFour) {
+TEST_F(FireBurstWithTestArguments, DriftOneMovesTwoPixelsAFrameAndDriftTwoFour) {
   View(2000, 900);
   const struct {
     int drift, dir, per_frame;  // dir 1 right, -1 left; pixels per frame
@@ -102,27 +102,27 @@ TEST_F(FireBurstTest, DriftOneMovesTwoPixelsAFrameAndDriftTwoFour) {
     S(kFireBurst1) = 0;
     auto step = [&] {
       if (c.dir > 0) Right(40, c.drift);
-      else FireBurstDriftLeft(1600, 2500, 6103, 271, 62, kFireBurst1, 40, c.drift);
+      else FireBurstDriftLeft(1600, 2500, 7103, 261, 60, kFireBurst1, 40, c.drift);
     };
     step();  // created
     step();  // a first step to the left carries from fine 0
-    const int start = Pixels(6103);
+    const int start = Pixels(7103);
     for (int f = 0; f < 12; ++f) step();
-    EXPECT_EQ(Pixels(6103) - start, 12 * c.per_frame) << c.drift << " " << c.dir;
+    EXPECT_EQ(Pixels(7103) - start, 12 * c.per_frame) << c.drift << " " << c.dir;
   }
   // Burnt out (count above life): 2 pixels a frame either way.
   for (int dir : {1, -1}) {
     SpriteCount = 0;
     S(kFireBurst1) = 0;
     for (int f = 0; f < 41; ++f)
-      dir > 0 ? Right(40, 2) : FireBurstDriftLeft(1600, 2500, 6103, 271, 62, kFireBurst1, 40, 2);
-    const int at = Pixels(6103);
-    dir > 0 ? Right(40, 2) : FireBurstDriftLeft(1600, 2500, 6103, 271, 62, kFireBurst1, 40, 2);
-    EXPECT_EQ(Pixels(6103) - at, 2 * dir);
+      dir > 0 ? Right(40, 2) : FireBurstDriftLeft(1600, 2500, 7103, 261, 60, kFireBurst1, 40, 2);
+    const int at = Pixels(7103);
+    dir > 0 ? Right(40, 2) : FireBurstDriftLeft(1600, 2500, 7103, 261, 60, kFireBurst1, 40, 2);
+    EXPECT_EQ(Pixels(7103) - at, 2 * dir);
   }
 }
 
-TEST_F(FireBurstTest, BallZeroStartsSoundThreeOnlyOnScreen) {
+TEST_F(FireBurstWithTestArguments, BallZeroStartsSoundThreeOnlyOnScreen) {
   View(2000, 900);  // the cell lies at x 2316, off screen
   Right(40, 1);
   Right(40, 1);
@@ -132,18 +132,18 @@ TEST_F(FireBurstTest, BallZeroStartsSoundThreeOnlyOnScreen) {
   EXPECT_NE(SampleChannel(3), -1);
 }
 
-TEST_F(FireBurstTest, ABallOnTheHeroCostsHundredAFrame) {
+TEST_F(FireBurstWithTestArguments, ABallOnTheHeroCostsHundredAFrame) {
   View(2000, 900);
   Right(40, 1);
-  PutOnHero(6103);
+  PutOnHero(7103);
   Energy = 5000;
   Right(40, 1);
-  PutOnHero(6103);
+  PutOnHero(7103);
   Right(40, 1);
   EXPECT_EQ(Energy, 4800);
 }
 
-TEST_F(FireBurstTest, DriftSpriteXCarriesAndDropsTheRemainder) {
+TEST_F(FireBurstWithTestArguments, DriftSpriteXCarriesAndDropsTheRemainder) {
   const struct {
     int fine, dir, count, pixels;
     int dx, fine_after;

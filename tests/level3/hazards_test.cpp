@@ -31,31 +31,31 @@ TEST_F(RoutineWithTestArguments, TrapStaysInTheBandsAndRunsItsCycle) {
 }
 
 TEST_F(RoutineWithTestArguments, RiseAndStrikeAndTheCeilingDrop) {
-  View(1500, 1400);
+  View(1450, 1400);
   std::vector<int> ys;
   for (int f = 0; f < 40 && S(kCreature1State) >= 0; ++f) {
-    RiseAndStrike(1310, 1710, 6007, 1566, 1478, 1420, kCreature1State, 40);
+    TestRiser();
     if (S(kCreature1State) == 1) {
-      EXPECT_EQ(X(6007), 1564);  // the strike images are wider
+      EXPECT_EQ(X(7007), 1498);  // the strike images are wider
     }
-    ys.push_back(Y(6007));
+    ys.push_back(Y(7007));
   }
-  EXPECT_EQ(ys[0], 1476);
-  EXPECT_EQ(S(kCreature1State), -40);
-  EXPECT_FALSE(Alive(6007));
+  EXPECT_EQ(ys[0], 1468);
+  EXPECT_EQ(S(kCreature1State), -35);
+  EXPECT_FALSE(Alive(7007));
 
-  // fall 21, period 60: 19 frames of 2 lines, then 14 at once.
-  View(1500, 900);
-  CeilingDrop(kCeilingDropFirst, 60, 1550, 6074, 21, 957);
-  EXPECT_EQ(Y(6074), 957);
-  for (int f = 2; f <= 20; ++f) CeilingDrop(kCeilingDropFirst, 60, 1550, 6074, 21, 957);
-  EXPECT_EQ(Y(6074), 957 + 38);
-  CeilingDrop(kCeilingDropFirst, 60, 1550, 6074, 21, 957);
-  EXPECT_EQ(Y(6074), 957 + 52);
-  for (int v = 22; v < 30; ++v) CeilingDrop(kCeilingDropFirst, 60, 1550, 6074, 21, 957);
-  EXPECT_TRUE(Alive(6074));
-  CeilingDrop(kCeilingDropFirst, 60, 1550, 6074, 21, 957);
-  EXPECT_FALSE(Alive(6074));
+  // fall 21: 19 frames of 2 lines, then 14 at once.
+  View(1400, 850);
+  TestCeilingDrop();
+  EXPECT_EQ(Y(7074), 900);
+  for (int f = 2; f <= 20; ++f) TestCeilingDrop();
+  EXPECT_EQ(Y(7074), 900 + 38);
+  TestCeilingDrop();
+  EXPECT_EQ(Y(7074), 900 + 52);
+  for (int v = 22; v < 30; ++v) TestCeilingDrop();
+  EXPECT_TRUE(Alive(7074));
+  TestCeilingDrop();
+  EXPECT_FALSE(Alive(7074));
 }
 
 }  // namespace

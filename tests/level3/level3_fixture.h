@@ -5,12 +5,14 @@
 #include <filesystem>
 
 #include "engine/blocks.h"
+#include "engine/game_state.h"
 #include "engine/rules_fixture.h"
 #include "engine/shots.h"
 #include "engine/sprites.h"
 #include "levels/level3/images.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/level3_private.h"
+#include "levels/level3/slots.h"
 #include "levels_common/object_watch.h"
 #include "machine/dos.h"
 #include "sound/channels.h"
@@ -79,6 +81,15 @@ class Level3Test : public rulestest::RulesTest {
   std::filesystem::path dir_;
 };
 
+// The level 3 machine with the level's map loaded.
+class Level3MapTest : public Level3Test {
+ protected:
+  void SetUp() override {
+    Level3Test::SetUp();
+    LoadTheMap();
+  }
+};
+
 // The fixture of the tests that drive an object routine on arguments and
 // sprites of their own (no map, the first part's slots): the level machine
 // with small images in every image slot, each back look the same as its
@@ -103,5 +114,81 @@ class RoutineWithTestArguments : public Level3Test {
     ProtectionEnded = 1;
   }
 };
+
+// A hatch monster on arguments of the tests' own: the first hatch's slots,
+// shot and bursts, with a band, keys, place, column and down tile none of
+// the level's.
+inline HatchMonsterArgs TestHatch() {
+  return {.x1 = 1710,
+          .x2 = 2290,
+          .k1 = 7091,
+          .k2 = 7092,
+          .k3 = 7093,
+          .k4 = 7094,
+          .x = 1954,
+          .y = 827,
+          .dead = kHatch1Dead,
+          .look = kHatch1Look,
+          .dir = kHatch1Dir,
+          .pause_slot = kHatch1Pause,
+          .hits = kHatch1Hits,
+          .column = 230,
+          .row = 53,
+          .down_sheet = 2,
+          .down_tile = 105,
+          .up_sheet = 3,
+          .up_tile = 201,
+          .wait = 20,
+          .burst1 = 219,
+          .burst2 = 220,
+          .burst3 = 221,
+          .shot_left = 2044,
+          .spare = 834,
+          .shot_right = 2088,
+          .shot_bottom = 932,
+          .shot_x = 2068,
+          .shot_y = 840,
+          .shot_slot = kHatch1Shot,
+          .clear_slot = kHatch1ShotClear,
+          .shot_key = 6325,
+          .shot_burst_key = 200};
+}
+
+// One frame of the guards' hall script once the guards have dealt: it
+// lowers the monster into the hall, placed against the current view.
+inline void HallLoweredMonsterFrame() {
+  S(kGuardsDeal) = 1;
+  Part1GuardsHall();
+}
+
+// A riser, a hopper and a ceiling drop on arguments of the tests' own (the
+// level's stand at x 1566 and 1550): the riser and the hopper come out at
+// (1500, 1470) in the band 1300..1720 and rise to line 1410, the drop hangs
+// at (1450, 900) with a period of 45.
+inline void TestRiser() { RiseAndStrike(1300, 1720, 7007, 1500, 1470, 1410, kCreature1State, 35); }
+inline void TestHopper() { HopAlongTable(1300, 1720, 7029, 1500, 1470, 1410, kCreature1State, 45, 1); }
+inline void TestCeilingDrop() { CeilingDrop(kCeilingDropFirst, 45, 1450, 7074, 21, 900); }
+// The hall's first riser on arguments of the tests' own: its spot at x 1000
+// (the level's stands at 750, and at 752 on the way back).
+inline RiseUnderFerryArgs TestHallRiser() {
+  return {.x1 = 600,
+          .x2 = 1900,
+          .key = 6005,
+          .x = 1000,
+          .y = 1300,
+          .top = 1280,
+          .slot = kHallRiser1State,
+          .pause = 30,
+          .ferry_a = 6012,
+          .ferry_b = 6013,
+          .stage = kWestPairStage,
+          .trigger = kHallRiser1Trigger,
+          .ferry_dir = kWestFerryADir};
+}
+// A vampire of the tests' own: keys 7136 .. at (1800, 560) (the level's:
+// 6136 .. at 1880, 580).
+inline void TestVampire() {
+  CreateVampire(7136, 7137, 7138, 7139, 7140, 7141, 7142, 7143, kVampireTick, kVampireFrame, 1800, 560, 3);
+}
 
 }  // namespace level3test

@@ -258,12 +258,8 @@ TEST_F(LoadTest, GuardDealEditsTheHallAndTakesThePass) {
 
 // ---- restart ----
 
-class RestartTest : public Level3Test {
+class RestartTest : public Level3MapTest {
  protected:
-  void SetUp() override {
-    Level3Test::SetUp();
-    LoadTheMap();
-  }
   void Restart() {
     for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;  // the engine's reset
     ClearBlockQueue();
@@ -487,12 +483,8 @@ namespace {
 using levelstest::ViewNow;
 using levelstest::ViewRow;
 
-class Level3ViewRows : public Level3Test {
+class Level3ViewRows : public Level3MapTest {
  protected:
-  void SetUp() override {
-    Level3Test::SetUp();
-    LoadTheMap();
-  }
   static void Clear() {
     for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
     for (int& v : LevelVars) v = 0;

@@ -9,8 +9,8 @@
 
 namespace level3test {
 
-// The two droppers, the witch's and the flyer's: each drop bursts under its
-// own explosion key, on the floor and on the hero.
+// The two droppers, the witch's and the flyer's, on keys of the test's own:
+// each drop bursts under its own explosion key, on the floor and on the hero.
 namespace {
 
 struct Dropper {
@@ -22,7 +22,7 @@ struct Dropper {
   std::function<void()> frame;  // one frame of the dropper
 };
 
-class DropsTest : public Part1Test {
+class DroppersWithTestArguments : public Part1Test {
  protected:
   void SetUp() override {
     Part1Test::SetUp();
@@ -37,39 +37,8 @@ class DropsTest : public Part1Test {
 
   static std::vector<Dropper> Droppers() {
     return {
-        {"witch",
-         6037,
-         1850,
-         1360,
-         {6350, 6351, 6352},
-         {239, 240, 241},
-         1850,
-         1469,
-         23,
-         24,
-         [] {
-           WitchDrops({.k1 = 6350,
-                       .k2 = 6351,
-                       .k3 = 6352,
-                       .spare1 = 681,
-                       .spare2 = 682,
-                       .spare3 = 683,
-                       .slot = kWitchDropsCycle,
-                       .burst1 = 239,
-                       .burst2 = 240,
-                       .burst3 = 241});
-         }},
-        {"flyer",
-         6330,
-         2200,
-         600,
-         {6388, 6389, 6390},
-         {209, 210, 211},
-         2210,
-         700,
-         24,
-         23,
-         [] { FlyerDrops(6330, 6388, 6389, 6390, kRealmFlyerDrops, 209, 210, 211, 40); }},
+        {"witch", 6037, 1850, 1360, {7350, 7351, 7352}, {249, 250, 251}, 1850, 1469, 23, 24, WitchDropsWithTestKeys},
+        {"flyer", 7330, 2200, 600, {7388, 7389, 7390}, {219, 220, 221}, 2210, 700, 24, 23, FlyerDropsWithTestKeys},
     };
   }
 
@@ -105,7 +74,7 @@ class DropsTest : public Part1Test {
   }
 };
 
-TEST_F(DropsTest, EachDropBurstsUnderItsOwnKeyWhereItLands) {
+TEST_F(DroppersWithTestArguments, EachDropBurstsUnderItsOwnKeyWhereItLands) {
   for (const Dropper& d : Droppers()) {
     SCOPED_TRACE(d.name);
     CreateSprite(ImageSlots[58], nullptr, d.carrier, 16, 16, d.carrier_x, d.carrier_y, 0);
@@ -127,7 +96,7 @@ TEST_F(DropsTest, EachDropBurstsUnderItsOwnKeyWhereItLands) {
   }
 }
 
-TEST_F(DropsTest, ADropThatHitsTheHeroBurstsUnderItsOwnKeyAndCosts250) {
+TEST_F(DroppersWithTestArguments, ADropThatHitsTheHeroBurstsUnderItsOwnKeyAndCosts250) {
   for (const Dropper& d : Droppers()) {
     SCOPED_TRACE(d.name);
     CreateSprite(ImageSlots[58], nullptr, d.carrier, 16, 16, d.carrier_x, d.carrier_y, 0);
@@ -216,38 +185,33 @@ TEST_F(VentRowsTest, AVentShotsBurstStandsUpAndLeftOfWhereTheShotEnded) {
 
 namespace {
 
+// A column of four at (10, 20) sliding down with tiles of the test's own.
+void SlideColumnWithTestTiles(int step) {
+  SlideBlockColumn4({.column = 10,
+                     .row = 20,
+                     .step = step,
+                     .s0 = 3,
+                     .t0 = 186,
+                     .s1 = 3,
+                     .t1 = 78,
+                     .s2 = 3,
+                     .t2 = 23,
+                     .s3 = 3,
+                     .t3 = 22});
+}
+
 TEST_F(RoutineWithTestArguments, BlockColumnsPairsAndRows) {
   LoadTheMap();
   ClearBlockQueue();
-  SlideBlockColumn4({.column = 10,
-                     .row = 20,
-                     .step = 1,
-                     .s0 = 3,
-                     .t0 = 184,
-                     .s1 = 3,
-                     .t1 = 76,
-                     .s2 = 3,
-                     .t2 = 21,
-                     .s3 = 3,
-                     .t3 = 20});
-  EXPECT_EQ(Cell(10, 21), std::make_pair(3, 76));
+  SlideColumnWithTestTiles(1);
+  EXPECT_EQ(Cell(10, 21), std::make_pair(3, 78));
   EXPECT_EQ(Cell(10, 22), std::make_pair(0, 17));
   EXPECT_EQ(Cell(10, 23), std::make_pair(0, 37));
   RiseBlockColumn4(12, 20, 2);
   EXPECT_EQ(Cell(12, 21), std::make_pair(0, 17));
   EXPECT_EQ(Cell(12, 23), std::make_pair(0, 57));
   const int queued = BlockReplaceCount;
-  SlideBlockColumn4({.column = 10,
-                     .row = 20,
-                     .step = 4,
-                     .s0 = 3,
-                     .t0 = 184,
-                     .s1 = 3,
-                     .t1 = 76,
-                     .s2 = 3,
-                     .t2 = 21,
-                     .s3 = 3,
-                     .t3 = 20});
+  SlideColumnWithTestTiles(4);
   RiseBlockColumn4(12, 20, 4);
   EXPECT_EQ(BlockReplaceCount, queued);
   SetBlockPair(30, 30, 0, 224);
@@ -265,86 +229,44 @@ TEST_F(RoutineWithTestArguments, BlockColumnsPairsAndRows) {
   EXPECT_LT(most, 200);
 }
 
+// A vent of the test's own with the first vent's slots and period: keys
+// 7422 and 7428 at column 26, row 80 (the level's: 6422, 6428 at 28, 81).
+void TestVent() {
+  VentShooter({.x1 = 0,
+               .x2 = 1190,
+               .vent = 7422,
+               .shot = 7428,
+               .column = 26,
+               .row = 80,
+               .cycle = kVent1Cycle,
+               .shot_state = kVent1ShotState,
+               .period = 50,
+               .burst_key = 209});
+}
+
 TEST_F(RoutineWithTestArguments, VentShooterCycle) {
   LoadTheMap();
   View(500, 1200);
-  for (int f = 1; f < 50; ++f)
-    VentShooter({.x1 = 0,
-                 .x2 = 1190,
-                 .vent = 6422,
-                 .shot = 6428,
-                 .column = 28,
-                 .row = 81,
-                 .cycle = kVent1Cycle,
-                 .shot_state = kVent1ShotState,
-                 .period = 50,
-                 .burst_key = 209});
-  EXPECT_EQ(FindSprite(6422), -1);
-  VentShooter({.x1 = 0,
-               .x2 = 1190,
-               .vent = 6422,
-               .shot = 6428,
-               .column = 28,
-               .row = 81,
-               .cycle = kVent1Cycle,
-               .shot_state = kVent1ShotState,
-               .period = 50,
-               .burst_key = 209});
-  EXPECT_EQ(Cell(28, 81), std::make_pair(3, 201));
-  EXPECT_EQ(X(6422), 8 * 28 + 146);
-  EXPECT_EQ(Y(6428), 16 * 81 - 20);
+  for (int f = 1; f < 50; ++f) TestVent();
+  EXPECT_EQ(FindSprite(7422), -1);
+  TestVent();
+  EXPECT_EQ(Cell(26, 80), std::make_pair(3, 201));
+  EXPECT_EQ(X(7422), 8 * 26 + 146);
+  EXPECT_EQ(Y(7428), 16 * 80 - 20);
   EXPECT_EQ(S(kVent1ShotState), 1);
-  VentShooter({.x1 = 0,
-               .x2 = 1190,
-               .vent = 6422,
-               .shot = 6428,
-               .column = 28,
-               .row = 81,
-               .cycle = kVent1Cycle,
-               .shot_state = kVent1ShotState,
-               .period = 50,
-               .burst_key = 209});
-  EXPECT_EQ(Y(6428), 16 * 81 - 23);
-  for (int f = 0; f < 10; ++f)
-    VentShooter({.x1 = 0,
-                 .x2 = 1190,
-                 .vent = 6422,
-                 .shot = 6428,
-                 .column = 28,
-                 .row = 81,
-                 .cycle = kVent1Cycle,
-                 .shot_state = kVent1ShotState,
-                 .period = 50,
-                 .burst_key = 209});
+  TestVent();
+  EXPECT_EQ(Y(7428), 16 * 80 - 23);
+  for (int f = 0; f < 10; ++f) TestVent();
   EXPECT_EQ(S(kVent1Cycle), 61);
-  EXPECT_TRUE(Alive(6422));
-  VentShooter({.x1 = 0,
-               .x2 = 1190,
-               .vent = 6422,
-               .shot = 6428,
-               .column = 28,
-               .row = 81,
-               .cycle = kVent1Cycle,
-               .shot_state = kVent1ShotState,
-               .period = 50,
-               .burst_key = 209});
+  EXPECT_TRUE(Alive(7422));
+  TestVent();
   EXPECT_EQ(S(kVent1Cycle), 0);
-  EXPECT_EQ(Cell(28, 81), std::make_pair(1, 133));
-  EXPECT_EQ(Cell(28, 82), std::make_pair(1, 153));
-  EXPECT_FALSE(Alive(6422));
+  EXPECT_EQ(Cell(26, 80), std::make_pair(1, 133));
+  EXPECT_EQ(Cell(26, 81), std::make_pair(1, 153));
+  EXPECT_FALSE(Alive(7422));
   // The projectile bursts above 16 * row - 100.
-  for (int f = 0; f < 40 && Alive(6428); ++f)
-    VentShooter({.x1 = 0,
-                 .x2 = 1190,
-                 .vent = 6422,
-                 .shot = 6428,
-                 .column = 28,
-                 .row = 81,
-                 .cycle = kVent1Cycle,
-                 .shot_state = kVent1ShotState,
-                 .period = 50,
-                 .burst_key = 209});
-  EXPECT_FALSE(Alive(6428));
+  for (int f = 0; f < 40 && Alive(7428); ++f) TestVent();
+  EXPECT_FALSE(Alive(7428));
   EXPECT_EQ(S(kVent1ShotState), 0);
 }
 

@@ -2,7 +2,6 @@
 // each part shows from the frame it appears.
 #include <vector>
 
-#include "house_monsters.h"
 #include "part1_fixture.h"
 
 namespace level3test {
@@ -74,22 +73,6 @@ TEST_F(RoutineWithTestArguments, LoweredMonsterTouchedAndShotInOneFrameBurstsOnc
   EXPECT_EQ(S(kLoweredMonsterState), 3);
   EXPECT_EQ(SpriteCount, explosions_before + 1);
   EXPECT_EQ(Energy, 9000);
-}
-
-// A hatch monster on arguments of its own (band, keys, place, column and
-// tiles none of the level's).
-HatchMonsterArgs TestHatch() {
-  HatchMonsterArgs a = kFirstHatchMonster;
-  a.x1 = 1710;
-  a.x2 = 2290;
-  a.k1 = 7091;
-  a.k2 = 7092;
-  a.k3 = 7093;
-  a.k4 = 7094;
-  a.x = 1954;
-  a.column = 230;
-  a.down_tile = 105;
-  return a;
 }
 
 TEST_F(RoutineWithTestArguments, HatchMonsterOnTestArgumentsResetByABandDeadOneIncluded) {

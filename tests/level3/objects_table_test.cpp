@@ -9,7 +9,6 @@
 #include <functional>
 #include <vector>
 
-#include "house_monsters.h"
 #include "levels/common/zone_extras.h"
 #include "levels_common/object_watch.h"
 #include "part1_fixture.h"
@@ -34,6 +33,7 @@ using objecttest::YTrack;
 struct Rig : Part1Test {
   using Level3Test::Cell;
   using Level3Test::View;
+  using Part1Test::Frame;
   using Part1Test::ShotAt;
   using Part1Test::Sprite;
 };
@@ -67,59 +67,73 @@ void HopperCurve() {
   ImageSlots[213] = reinterpret_cast<std::uint8_t*>(curve);
 }
 
+// One frame of the lower floor in the formation of the two hoppers and the
+// three risers.
+void HopperFormationFrame() {
+  V(kRisingCreaturesPickVar) = 2;
+  Part1LowerFloor();
+  ClearBlockQueue();
+}
+
 void HopperHopsAlongItsCurve() {
   HopperCurve();
-  ViewAt(1400, 1400);  // in the zone, away from the hopper
-  const auto right = [] { HopAlongTable(1310, 1710, 6029, 1566, 1478, 1420, kCreature1State, 55, 1); };
-  right();
+  ViewAt(1400, 1400);  // in the zone, away from the hoppers
+  HopperFormationFrame();
   ASSERT_TRUE(Alive(6029));
   EXPECT_EQ(PixelX(6029), 2 * 1566 + 2);  // out at x, 9 lines below y, first step done
   EXPECT_EQ(Yof(6029), 1487);
-  EXPECT_EQ(YTrack(6029, 3, right), (std::vector<int>{1486, 1485, 1484}));
-  EXPECT_EQ(PixelSteps(6029, 3, right), (std::vector<int>{2, 2, 2}));
-  for (int step = 7; step < 56; ++step) right();
+  // The second hops left from its own spot.
+  EXPECT_EQ(PixelX(6007), 2 * 1678 - 2);
+  std::vector<int> right_ys, right_steps, left_steps;
+  for (int n = 0; n < 3; ++n) {
+    const int right = PixelX(6029), left = PixelX(6007);
+    HopperFormationFrame();
+    right_ys.push_back(Yof(6029));
+    right_steps.push_back(PixelX(6029) - right);
+    left_steps.push_back(PixelX(6007) - left);
+  }
+  EXPECT_EQ(right_ys, (std::vector<int>{1486, 1485, 1484}));
+  EXPECT_EQ(right_steps, (std::vector<int>{2, 2, 2}));
+  EXPECT_EQ(left_steps, (std::vector<int>{-2, -2, -2}));
+  for (int step = 4; step < 56; ++step) HopperFormationFrame();
   EXPECT_EQ(PixelX(6029), 2 * 1566 + 2 * 56);  // 56 steps of 2 pixels
   EXPECT_EQ(Yof(6029), 1487);                  // back on its line
-  right();
+  HopperFormationFrame();
   EXPECT_FALSE(Alive(6029));
   objecttest::Reap();
   // Away for the pause of 55 frames, then out at its start again.
-  EXPECT_EQ(RunUntil([] { return Alive(6029); }, 100, right), 56);
+  EXPECT_EQ(RunUntil([] { return Alive(6029); }, 100, HopperFormationFrame), 56);
   EXPECT_EQ(PixelX(6029), 2 * 1566 + 2);
-
-  // The second hops left from its own spot.
-  const auto left = [] { HopAlongTable(1310, 1710, 6007, 1678, 1478, 1420, kCreature1State + 1, 50, -1); };
-  left();
-  EXPECT_EQ(PixelX(6007), 2 * 1678 - 2);
-  EXPECT_EQ(PixelSteps(6007, 3, left), (std::vector<int>{-2, -2, -2}));
   EXPECT_EQ(Energy, 10000);
 }
 
+// Nothing in the level makes a small riser: one of the test's own, key 7348
+// at (1500, 1470), rising to line 1410, with a pause of 35.
 void SmallRiserRisesStrikesAndGoes() {
   ViewAt(1400, 1400);
-  const auto rise = [] { RiseAndStrikeSmall(1310, 1710, 6348, 1566, 1478, 1420, kHopperRiserFirst, 40); };
-  EXPECT_EQ(YTrack(6348, 3, rise), (std::vector<int>{1476, 1474, 1472}));  // 2 lines a frame
-  EXPECT_EQ(RunUntil([] { return Yof(6348) <= 1420; }, 60, rise), 26);
-  EXPECT_EQ(Yof(6348), 1420);
+  const auto rise = [] { RiseAndStrikeSmall(1300, 1720, 7348, 1500, 1470, 1410, kHopperRiserFirst, 35); };
+  EXPECT_EQ(YTrack(7348, 3, rise), (std::vector<int>{1468, 1466, 1464}));  // 2 lines a frame
+  EXPECT_EQ(RunUntil([] { return Yof(7348) <= 1410; }, 60, rise), 27);
+  EXPECT_EQ(Yof(7348), 1410);
   rise();  // the strike: no shift sideways
-  EXPECT_TRUE(Shows(6348, 12));
-  EXPECT_EQ(Xof(6348), 1566);
+  EXPECT_TRUE(Shows(7348, 12));
+  EXPECT_EQ(Xof(7348), 1500);
   for (int n = 2; n <= 4; ++n) rise();
-  EXPECT_TRUE(Shows(6348, 13));
+  EXPECT_TRUE(Shows(7348, 13));
   rise();
   rise();
-  EXPECT_TRUE(Alive(6348));
+  EXPECT_TRUE(Alive(7348));
   rise();  // count 7: gone for the pause
-  EXPECT_FALSE(Alive(6348));
-  EXPECT_EQ(S(kHopperRiserFirst), -40);
+  EXPECT_FALSE(Alive(7348));
+  EXPECT_EQ(S(kHopperRiserFirst), -35);
   objecttest::Reap();
-  EXPECT_EQ(RunUntil([] { return Alive(6348); }, 100, rise), 41);
-  EXPECT_EQ(PlaceOf(6348), (Place{1566, 1476}));
+  EXPECT_EQ(RunUntil([] { return Alive(7348); }, 100, rise), 36);
+  EXPECT_EQ(PlaceOf(7348), (Place{1500, 1468}));
 }
 
 void RiserStrikesWithItsSound() {
-  ViewAt(1480, 1400);  // the creature on screen, not on the hero
-  const auto rise = [] { RiseAndStrike(1310, 1710, 6348, 1566, 1478, 1420, kHopperRiserFirst, 40); };
+  ViewAt(1480, 1380);  // the creature on screen, not on the hero, above the deadly floor
+  const auto rise = HopperFormationFrame;
   RunUntil([] { return Alive(6348) && Yof(6348) <= 1420; }, 60, rise);
   EXPECT_FALSE(Playing(29));
   rise();
@@ -133,22 +147,21 @@ void RiserStrikesWithItsSound() {
 }
 
 void CeilingDropSplashesAndStartsAgain() {
-  ViewAt(1500, 900);
-  const auto drop = [] { CeilingDrop(kCeilingDropFirst, 60, 1550, 6074, 21, 957); };
-  for (int f = 1; f < 21; ++f) drop();
+  ViewAt(1400, 850);
+  for (int f = 1; f < 21; ++f) TestCeilingDrop();
   EXPECT_FALSE(Playing(37));
-  drop();  // it lands: the splash and its sound
+  TestCeilingDrop();  // it lands: the splash and its sound
   EXPECT_TRUE(Playing(37));
-  EXPECT_TRUE(Shows(6074, 77));
-  for (int f = 22; f <= 24; ++f) drop();
-  EXPECT_TRUE(Shows(6074, 78));
-  for (int f = 25; f <= 30; ++f) drop();
-  EXPECT_FALSE(Alive(6074));
+  EXPECT_TRUE(Shows(7074, 77));
+  for (int f = 22; f <= 24; ++f) TestCeilingDrop();
+  EXPECT_TRUE(Shows(7074, 78));
+  for (int f = 25; f <= 30; ++f) TestCeilingDrop();
+  EXPECT_FALSE(Alive(7074));
   objecttest::Reap();
-  // The count passes the period of 60 in the 61st frame; the next drop
+  // The count passes the period of 45 in the 46th frame; the next drop
   // hangs from the ceiling in the frame after.
-  EXPECT_EQ(RunUntil([] { return Alive(6074); }, 100, drop), 32);
-  EXPECT_EQ(PlaceOf(6074), (Place{1550, 957}));
+  EXPECT_EQ(RunUntil([] { return Alive(7074); }, 100, TestCeilingDrop), 17);
+  EXPECT_EQ(PlaceOf(7074), (Place{1450, 900}));
 }
 
 void LoweredMonsterComesDownWalksAndBursts() {
@@ -200,8 +213,8 @@ void LoweredMonsterComesDownWalksAndBursts() {
             std::ptrdiff_t(costs.size()));
 }
 
-HatchMonsterArgs FirstHatch() { return kFirstHatchMonster; }
-void HatchFrame() { HatchMonster(FirstHatch()); }
+// The first hatch monster as the part script runs it (the other two beside it).
+void HatchFrame() { Rig::Frame(); }
 
 void HatchMonsterSinksRisesAndFires() {
   ViewAt(1961, 800);  // view x mod 3 = 2: the shot falls straight
@@ -237,7 +250,7 @@ void HatchMonsterSinksRisesAndFires() {
 }
 
 void PlainHatchFrame() {
-  const HatchMonsterArgs h = FirstHatch();
+  const HatchMonsterArgs h = TestHatch();
   HatchMonsterPlain(h.x1, h.x2, h.k1, h.k2, h.k3, h.k4, h.x, h.y, h.dead, h.look, h.dir, h.pause_slot, h.hits, h.column,
                     h.row, h.down_sheet, h.down_tile, h.up_sheet, h.up_tile, h.wait, h.burst1, h.burst2, h.burst3,
                     h.spare);
@@ -246,10 +259,10 @@ void PlainHatchFrame() {
 void PlainHatchMonsterRestsSeventyFramesUpAndNeverFires() {
   ViewAt(1961, 800);
   const objecttest::Change built = objecttest::Changes(PlainHatchFrame);
-  EXPECT_EQ(built.created, objecttest::Keys({6091, 6092, 6093, 6094}));
-  EXPECT_EQ(YTrack(6093, 2, PlainHatchFrame), (std::vector<int>{861, 863}));
-  RunUntil([] { return Yof(6091) <= 787; }, 200, PlainHatchFrame);
-  EXPECT_EQ(RunUntil([] { return Yof(6091) != 787; }, 200, PlainHatchFrame), 72);
+  EXPECT_EQ(built.created, objecttest::Keys({7091, 7092, 7093, 7094}));
+  EXPECT_EQ(YTrack(7093, 2, PlainHatchFrame), (std::vector<int>{861, 863}));
+  RunUntil([] { return Yof(7091) <= 787; }, 200, PlainHatchFrame);
+  EXPECT_EQ(RunUntil([] { return Yof(7091) != 787; }, 200, PlainHatchFrame), 72);
   EXPECT_EQ(objecttest::CountAlive(6325), 0);
   EXPECT_EQ(S(kHatch1Shot), 0);
 }
@@ -283,46 +296,32 @@ void HatchShotFallsSidewaysAndBursts() {
   }
 }
 
-void SpringboardFerryShuttlesAndRestsAHundredFrames() {
+// A ferry of the test's own on the springboard's slots: key 7115 between
+// 1880 and 2100, resting 90 frames (the level's: 6115, 1880..2158, 100).
+void SpringboardFerryShuttlesAndRests() {
   ViewAt(1900, 1000);
   const auto ferry = [] {
-    CustomFerryPlatform(1700, 2200, 6115, kSpringFerryDir, kSpringFerryWait, 1880, 1288, 2158, 100, 106);
+    CustomFerryPlatform(1700, 2200, 7115, kSpringFerryDir, kSpringFerryWait, 1880, 1288, 2100, 90, 106);
   };
   ferry();
-  EXPECT_EQ(PlaceOf(6115), (Place{1880, 1288}));
-  EXPECT_TRUE(Shows(6115, 106));
-  EXPECT_EQ(PixelSteps(6115, 3, ferry), (std::vector<int>{2, 2, 2}));
-  RunUntil([] { return Xof(6115) >= 2158; }, 400, ferry);
-  EXPECT_EQ(Xof(6115), 2158);
-  EXPECT_EQ(FramesStill(6115, ferry), 100);
-  EXPECT_EQ(PixelSteps(6115, 3, ferry), (std::vector<int>{-2, -2, -2}));
-  RunUntil([] { return Xof(6115) <= 1880; }, 400, ferry);
-  EXPECT_EQ(Xof(6115), 1880);
-  EXPECT_EQ(FramesStill(6115, ferry), 100);
-  EXPECT_EQ(Yof(6115), 1288);
-}
-
-RiseUnderFerryArgs BackRiser() {
-  return {.x1 = 600,
-          .x2 = 1900,
-          .key = 6005,
-          .x = 1000,
-          .y = 1300,
-          .top = 1280,
-          .slot = kHallRiser1State,
-          .pause = 30,
-          .ferry_a = 6012,
-          .ferry_b = 6013,
-          .stage = kWestPairStage,
-          .trigger = kHallRiser1Trigger,
-          .ferry_dir = kWestFerryADir};
+  EXPECT_EQ(PlaceOf(7115), (Place{1880, 1288}));
+  EXPECT_TRUE(Shows(7115, 106));
+  EXPECT_EQ(PixelSteps(7115, 3, ferry), (std::vector<int>{2, 2, 2}));
+  RunUntil([] { return Xof(7115) >= 2100; }, 400, ferry);
+  EXPECT_EQ(Xof(7115), 2100);
+  EXPECT_EQ(FramesStill(7115, ferry), 90);
+  EXPECT_EQ(PixelSteps(7115, 3, ferry), (std::vector<int>{-2, -2, -2}));
+  RunUntil([] { return Xof(7115) <= 1880; }, 400, ferry);
+  EXPECT_EQ(Xof(7115), 1880);
+  EXPECT_EQ(FramesStill(7115, ferry), 90);
+  EXPECT_EQ(Yof(7115), 1288);
 }
 
 void BackRiserComesOnlyWhileTheFerryGoesLeft() {
   ViewAt(1000, 1000);
   Rig::Sprite(6012, 1100, 1212);
   Rig::Sprite(6013, 1140, 1212);
-  const auto rise = [] { RiseUnderFerryBack(BackRiser()); };
+  const auto rise = [] { RiseUnderFerryBack(TestHallRiser()); };
   S(kWestFerryADir) = 0;  // going right: nothing rises
   EXPECT_TRUE(objecttest::Changes(rise).created.empty());
   S(kWestFerryADir) = 1;
@@ -346,23 +345,25 @@ void BackRiserComesOnlyWhileTheFerryGoesLeft() {
   EXPECT_EQ(PlaceOf(6005), (Place{1052, 1298}));
 }
 
+// A box 100 units west of the realm's first (2484..2496 x 728..740), its
+// extra sliding to a spot of the test's own.
 void ShotFreesTheRealmExtraWhichSlidesToItsSpot() {
-  ViewAt(2400, 650);
-  const int shot = ShotIn(2490, 734);
-  const auto release = [shot] { ShotReleasesExtra(shot, 2484, 728, 2496, 740, 239, kRealmBoxExtra9, 9, 2488, 727); };
+  ViewAt(2300, 650);
+  const int shot = ShotIn(2390, 734);
+  const auto release = [shot] { ShotReleasesExtra(shot, 2384, 728, 2396, 740, 239, kRealmBoxExtra9, 9, 2388, 727); };
   const objecttest::Change out = objecttest::Changes(release);
   EXPECT_EQ(HeroShots[shot].active, 0);  // the shot stops there
   EXPECT_EQ(PlacedExtraGone(9), 0);
   const int e = ExtraEntry(9);
-  EXPECT_EQ(SpriteX[e], 2488);
+  EXPECT_EQ(SpriteX[e], 2388);
   EXPECT_EQ(SpriteY[e], 727);
   EXPECT_EQ(SpriteLayer[e], 0);  // in front, never a floor
-  EXPECT_EQ(PlaceOf(239), (Place{2490, 730}));
+  EXPECT_EQ(PlaceOf(239), (Place{2390, 730}));
   EXPECT_EQ(out.created.size(), 2u);  // the extra and the burst, once
   EXPECT_TRUE(objecttest::Changes(release).created.empty());
   // It rises 3 lines a frame for ten frames, 1 pixel right a frame, then
   // sinks 2 lines a frame onto its spot.
-  const auto slide = [] { SlideExtraToSpot(9, 2502, 732, 1, kRealmBoxExtra9); };
+  const auto slide = [] { SlideExtraToSpot(9, 2402, 732, 1, kRealmBoxExtra9); };
   std::vector<int> ys, steps;
   for (int n = 0; n < 12; ++n) {
     const int px = 2 * SpriteX[e] + SpriteFineX[e];
@@ -374,29 +375,31 @@ void ShotFreesTheRealmExtraWhichSlidesToItsSpot() {
   EXPECT_EQ(steps, std::vector<int>(12, 1));
   EXPECT_FALSE(Playing(32));
   RunUntil([] { return S(kRealmBoxExtra9) == 100; }, 60, slide);
-  EXPECT_EQ(SpriteX[e], 2502);
+  EXPECT_EQ(SpriteX[e], 2402);
   EXPECT_EQ(SpriteY[e], 732);
   EXPECT_TRUE(Playing(32));
 }
 
+// Extra 16 hopping onto a floor of the test's own, line 1400 (the level's
+// is 1436).
 void ExtraHopsOnceOntoItsFloor() {
   ViewAt(2950, 1350);
-  PlaceExtra(ExtraImages[16], 16, 3020, 1436);
+  PlaceExtra(ExtraImages[16], 16, 3020, 1400);
   const int e = ExtraEntry(16);
-  const auto hop = [] { DropExtraBounce(16, 1436, kSwitchExtra16Bounce); };
+  const auto hop = [] { DropExtraBounce(16, 1400, kSwitchExtra16Bounce); };
   std::vector<int> ys;
   for (int n = 0; n < 8; ++n) {
     hop();
     ys.push_back(SpriteY[e]);
   }
-  EXPECT_EQ(ys, (std::vector<int>{1433, 1431, 1430, 1430, 1431, 1433, 1436, 1436}));
+  EXPECT_EQ(ys, (std::vector<int>{1397, 1395, 1394, 1394, 1395, 1397, 1400, 1400}));
   EXPECT_TRUE(Playing(32));
   EXPECT_EQ(S(kSwitchExtra16Bounce), -1);
   // An extra above its floor does not hop.
   S(kSwitchExtra16Bounce) = 0;
-  SpriteY[e] = 1400;
+  SpriteY[e] = 1370;
   hop();
-  EXPECT_EQ(SpriteY[e], 1400);
+  EXPECT_EQ(SpriteY[e], 1370);
 }
 
 void LateExtrasLieInFront() {
@@ -470,36 +473,34 @@ void FerryRiderShotFliesLeftAndHurts() {
 
 void VampireIsFiveSpritesThatChangeLookTogether() {
   ViewAt(1700, 400);
-  const auto fly = [] {
-    CreateVampire(6136, 6137, 6138, 6139, 6140, 6141, 6142, 6143, kVampireTick, kVampireFrame, 1880, 580, 3);
-  };
-  EXPECT_EQ(objecttest::Changes(fly).created, objecttest::Keys({6136, 6137, 6138, 6139, 6140}));
-  const Place at[5] = {{1880, 580}, {1888, 580}, {1896, 580}, {1904, 580}, {1880, 612}};
+  const auto fly = TestVampire;
+  EXPECT_EQ(objecttest::Changes(fly).created, objecttest::Keys({7136, 7137, 7138, 7139, 7140}));
+  const Place at[5] = {{1800, 560}, {1808, 560}, {1816, 560}, {1824, 560}, {1800, 592}};
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(PlaceOf(6136 + i), at[i]) << i;
-    EXPECT_EQ(SpriteLayer[FindSprite(6136 + i)], 0) << i;  // drawn in front of the hero
+    EXPECT_EQ(PlaceOf(7136 + i), at[i]) << i;
+    EXPECT_EQ(SpriteLayer[FindSprite(7136 + i)], 0) << i;  // drawn in front of the hero
   }
   // Every fourth frame the next look, whole; hurt, from the next change on.
   for (int f = 2; f <= 3; ++f) fly();
-  EXPECT_TRUE(Shows(6136, 9));
+  EXPECT_TRUE(Shows(7136, 9));
   fly();
-  for (int i = 0; i < 5; ++i) EXPECT_TRUE(Shows(6136 + i, 14 + i)) << i;
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(Shows(7136 + i, 14 + i)) << i;
   S(kVampireLook) = 1;
   for (int f = 0; f < 3; ++f) fly();
-  EXPECT_TRUE(Shows(6136, 14));
+  EXPECT_TRUE(Shows(7136, 14));
   fly();
-  for (int i = 0; i < 5; ++i) EXPECT_TRUE(Shows(6136 + i, 133 + i)) << i;
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(Shows(7136 + i, 133 + i)) << i;
   // The path puts all five in a row, 8 units apart.
-  PlaceVampire(6136, 6137, 6138, 6139, 6140, 6141, 6142, 6143, 2000, 600, 1);
+  PlaceVampire(7136, 7137, 7138, 7139, 7140, 7141, 7142, 7143, 2000, 600, 1);
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(PlaceOf(6136 + i), (Place{2000 + 8 * i, 600})) << i;
-    EXPECT_EQ(SpriteFineX[FindSprite(6136 + i)], 1) << i;
+    EXPECT_EQ(PlaceOf(7136 + i), (Place{2000 + 8 * i, 600})) << i;
+    EXPECT_EQ(SpriteFineX[FindSprite(7136 + i)], 1) << i;
   }
   // A step moves all five by its pixels and lines.
-  VampireMoveBy(6136, 6137, 6138, 6139, 6140, 6141, 6142, 6143, 3, -2);
+  VampireMoveBy(7136, 7137, 7138, 7139, 7140, 7141, 7142, 7143, 3, -2);
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(PixelX(6136 + i), 2 * (2000 + 8 * i) + 4) << i;
-    EXPECT_EQ(Yof(6136 + i), 598) << i;
+    EXPECT_EQ(PixelX(7136 + i), 2 * (2000 + 8 * i) + 4) << i;
+    EXPECT_EQ(Yof(7136 + i), 598) << i;
   }
 }
 
@@ -694,61 +695,46 @@ void FirstPartSceneryCyclesItsTiles() {
   EXPECT_EQ(CellAt(253, 82), std::make_pair(2, 37));
 }
 
-void WitchFrame() {
-  WitchDrops({.k1 = 6350,
-              .k2 = 6351,
-              .k3 = 6352,
-              .spare1 = 681,
-              .spare2 = 682,
-              .spare3 = 683,
-              .slot = kWitchDropsCycle,
-              .burst1 = 239,
-              .burst2 = 240,
-              .burst3 = 241});
-}
-
-void WitchDropsLeaveHerTenFramesApartWithTheirSound() {
+void WitchDropsLeaveHerTenFramesApartWithTheirSoundWithTestKeys() {
   ViewAt(0, 0);            // the hero far away
   S(kWitchPhaseSlot) = 3;  // in her fight, facing left between her turns
   S(kWitchFacingSlot) = 0;
   Rig::Sprite(6037, 1850, 1360);
-  WitchFrame();
-  EXPECT_EQ(objecttest::CountAlive(6350), 0);
+  WitchDropsWithTestKeys();
+  EXPECT_EQ(objecttest::CountAlive(7350), 0);
   EXPECT_FALSE(Playing(27));
-  WitchFrame();  // the second frame in her place
-  EXPECT_EQ(PlaceOf(6350), (Place{1850, 1417}));
-  EXPECT_EQ(YTrack(6350, 3, WitchFrame), (std::vector<int>{1420, 1423, 1426}));
+  WitchDropsWithTestKeys();  // the second frame in her place
+  EXPECT_EQ(PlaceOf(7350), (Place{1850, 1417}));
+  EXPECT_EQ(YTrack(7350, 3, WitchDropsWithTestKeys), (std::vector<int>{1420, 1423, 1426}));
   EXPECT_TRUE(Playing(27));
   // The count runs on wherever she goes: the next two 10 frames apart.
   SpriteX[FindSprite(6037)] = 1700;
-  EXPECT_EQ(RunUntil([] { return Alive(6351); }, 20, WitchFrame), 7);
-  EXPECT_EQ(PlaceOf(6351), (Place{1700, 1417}));
-  EXPECT_EQ(RunUntil([] { return Alive(6352); }, 20, WitchFrame), 10);
+  EXPECT_EQ(RunUntil([] { return Alive(7351); }, 20, WitchDropsWithTestKeys), 7);
+  EXPECT_EQ(PlaceOf(7351), (Place{1700, 1417}));
+  EXPECT_EQ(RunUntil([] { return Alive(7352); }, 20, WitchDropsWithTestKeys), 10);
   // The sound loops while one is out, and stops with the last.
-  RunUntil([] { return !Alive(6352); }, 40, WitchFrame);
+  RunUntil([] { return !Alive(7352); }, 40, WitchDropsWithTestKeys);
   EXPECT_TRUE(Playing(27));
   objecttest::Reap();
-  WitchFrame();
+  WitchDropsWithTestKeys();
   EXPECT_FALSE(Playing(27));
 }
 
-void FlyerFrame() { FlyerDrops(6330, 6388, 6389, 6390, kRealmFlyerDrops, 209, 210, 211, 40); }
-
-void FlyerDropsLeaveItOverTheirStretchOnly() {
+void FlyerDropsLeaveItOverTheirStretchOnlyWithTestKeys() {
   ViewAt(0, 0);
-  Rig::Sprite(6330, 2200, 600);
-  FlyerFrame();
-  FlyerFrame();
-  EXPECT_EQ(PlaceOf(6388), (Place{2210, 631}));  // under the flyer, falling 3
-  EXPECT_EQ(YTrack(6388, 2, FlyerFrame), (std::vector<int>{634, 637}));
-  const int carrier = FindSprite(6330);
+  Rig::Sprite(7330, 2200, 600);
+  FlyerDropsWithTestKeys();
+  FlyerDropsWithTestKeys();
+  EXPECT_EQ(PlaceOf(7388), (Place{2210, 631}));  // under the flyer, falling 3
+  EXPECT_EQ(YTrack(7388, 2, FlyerDropsWithTestKeys), (std::vector<int>{634, 637}));
+  const int carrier = FindSprite(7330);
   SpriteX[carrier] = 2179;  // off its stretch the count waits
-  for (int n = 0; n < 10; ++n) FlyerFrame();
-  EXPECT_EQ(objecttest::CountAlive(6389), 0);
+  for (int n = 0; n < 10; ++n) FlyerDropsWithTestKeys();
+  EXPECT_EQ(objecttest::CountAlive(7389), 0);
   SpriteX[carrier] = 2332;
-  EXPECT_EQ(RunUntil([] { return Alive(6389); }, 20, FlyerFrame), 5);
-  EXPECT_EQ(PlaceOf(6389), (Place{2342, 631}));
-  EXPECT_EQ(RunUntil([] { return Alive(6390); }, 20, FlyerFrame), 7);
+  EXPECT_EQ(RunUntil([] { return Alive(7389); }, 20, FlyerDropsWithTestKeys), 5);
+  EXPECT_EQ(PlaceOf(7389), (Place{2342, 631}));
+  EXPECT_EQ(RunUntil([] { return Alive(7390); }, 20, FlyerDropsWithTestKeys), 7);
 }
 
 void WestSignalBlinksUntilTheBackDoorOpens() {
@@ -774,29 +760,34 @@ void WestSignalBlinksUntilTheBackDoorOpens() {
 
 const objecttest::ObjectRow kRows[] = {
     {"hopper_hops_2_pixels_a_step_along_its_curve_both_ways", HopperHopsAlongItsCurve},
-    {"small_riser_rises_2_lines_strikes_and_is_gone_40_frames", SmallRiserRisesStrikesAndGoes},
+    {"small_riser_rises_2_lines_strikes_and_is_gone_35_frames_on_test_arguments", SmallRiserRisesStrikesAndGoes},
     {"riser_strikes_2_units_left_with_sound_29_and_three_looks", RiserStrikesWithItsSound},
-    {"ceiling_drop_splashes_with_sound_37_and_hangs_again_after_60", CeilingDropSplashesAndStartsAgain},
+    {"ceiling_drop_splashes_with_sound_37_and_hangs_again_after_45_on_test_arguments",
+     CeilingDropSplashesAndStartsAgain},
     {"lowered_monster_comes_down_6_lines_walks_12_pixels_in_20_and_bursts", LoweredMonsterComesDownWalksAndBursts},
     {"hatch_monster_sinks_waits_rises_2_lines_and_fires", HatchMonsterSinksRisesAndFires},
     {"hatch_shot_falls_3_lines_left_right_or_straight_and_bursts", HatchShotFallsSidewaysAndBursts},
-    {"plain_hatch_monster_rests_70_frames_up_and_never_fires", PlainHatchMonsterRestsSeventyFramesUpAndNeverFires},
-    {"springboard_ferry_shuttles_2_pixels_and_rests_100_frames", SpringboardFerryShuttlesAndRestsAHundredFrames},
-    {"back_riser_rises_52_right_while_the_ferry_goes_left", BackRiserComesOnlyWhileTheFerryGoesLeft},
-    {"shot_frees_the_realm_extra_which_slides_to_its_spot", ShotFreesTheRealmExtraWhichSlidesToItsSpot},
-    {"extra_hops_3_2_1_up_and_lands_with_sound_32", ExtraHopsOnceOntoItsFloor},
+    {"plain_hatch_monster_rests_70_frames_up_and_never_fires_on_test_arguments",
+     PlainHatchMonsterRestsSeventyFramesUpAndNeverFires},
+    {"springboard_ferry_shuttles_2_pixels_and_rests_90_frames_on_test_arguments", SpringboardFerryShuttlesAndRests},
+    {"back_riser_rises_52_right_while_the_ferry_goes_left_on_test_arguments", BackRiserComesOnlyWhileTheFerryGoesLeft},
+    {"shot_frees_the_realm_extra_which_slides_to_its_spot_on_test_arguments",
+     ShotFreesTheRealmExtraWhichSlidesToItsSpot},
+    {"extra_hops_3_2_1_up_and_lands_with_sound_32_on_test_arguments", ExtraHopsOnceOntoItsFloor},
     {"late_extras_lie_in_front_of_the_hero", LateExtrasLieInFront},
     {"ferry_riders_ride_change_looks_and_burst_for_50_points", FerryRidersRideLookAroundAndBurst},
     {"ferry_rider_shot_flies_2_units_left_and_costs_150", FerryRiderShotFliesLeftAndHurts},
-    {"vampire_is_five_sprites_changing_look_together", VampireIsFiveSpritesThatChangeLookTogether},
+    {"vampire_is_five_sprites_changing_look_together_on_test_arguments", VampireIsFiveSpritesThatChangeLookTogether},
     {"switches_free_extras_22_and_16_which_slide_out_and_fall", SwitchesFreeExtrasThatSlideOutAndFall},
     {"signal_of_extra_31_blinks_its_two_blocks_until_40", SignalOfExtra31BlinksUntilForty},
     {"stalkers_enter_with_sound_16_once_and_the_weapon_look_cycles", StalkersEnterWithSoundSixteenOnce},
     {"dripping_ceiling_has_five_drops_that_go_at_its_edge", DrippingCeilingHasFiveDropsThatGoAtItsEdge},
     {"middle_door_slides_down_and_rises_back_in_four_steps", MiddleDoorSlidesDownAndRisesBackInFourSteps},
     {"first_part_scenery_cycles_torches_water_and_block_rows", FirstPartSceneryCyclesItsTiles},
-    {"witch_drops_leave_her_10_frames_apart_and_loop_sound_27", WitchDropsLeaveHerTenFramesApartWithTheirSound},
-    {"flyer_drops_leave_it_7_frames_apart_over_its_stretch", FlyerDropsLeaveItOverTheirStretchOnly},
+    {"witch_drops_leave_her_10_frames_apart_and_loop_sound_27_on_test_arguments",
+     WitchDropsLeaveHerTenFramesApartWithTheirSoundWithTestKeys},
+    {"flyer_drops_leave_it_7_frames_apart_over_its_stretch_on_test_arguments",
+     FlyerDropsLeaveItOverTheirStretchOnlyWithTestKeys},
     {"west_signal_blinks_every_15_frames_until_the_back_door_opens", WestSignalBlinksUntilTheBackDoorOpens},
     {"lever_starts_the_lift_that_carries_extra_38", LeverStartsTheLiftThatCarriesItsExtra},
 };

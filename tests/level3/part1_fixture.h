@@ -73,4 +73,38 @@ class Part1Test : public Level3Test {
   std::uint8_t effect_[4000] = {};
 };
 
+// The fixture of the realm's tests: the hero in the vampire's realm, its
+// image swap done.
+class Part1RealmTest : public Part1Test {
+ protected:
+  void SetUp() override {
+    Part1Test::SetUp();
+    VampireSetRead = 1;  // the image swap is not part of these tests
+    VampireRealm = 1;
+  }
+  // One frame of the realm's zones; the block queue is emptied as the
+  // frame's drawing would.
+  static void RealmFrame() {
+    Part1Realm();
+    ClearBlockQueue();
+  }
+};
+
+// The two droppers on keys of the tests' own: the witch's drops 7350..7352
+// bursting under 249..251, the flyer's 7388..7390 under 219..221 from
+// carrier 7330 (the level's are 6350.., 239.. and 6388.., 209.., 6330).
+inline void WitchDropsWithTestKeys() {
+  WitchDrops({.k1 = 7350,
+              .k2 = 7351,
+              .k3 = 7352,
+              .spare1 = 691,
+              .spare2 = 692,
+              .spare3 = 693,
+              .slot = kWitchDropsCycle,
+              .burst1 = 249,
+              .burst2 = 250,
+              .burst3 = 251});
+}
+inline void FlyerDropsWithTestKeys() { FlyerDrops(7330, 7388, 7389, 7390, kRealmFlyerDrops, 219, 220, 221, 40); }
+
 }  // namespace level3test

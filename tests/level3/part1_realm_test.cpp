@@ -13,13 +13,10 @@ namespace level3test {
 
 namespace {
 
-class RealmTest : public Part1Test {
+class RealmTest : public Part1RealmTest {
  protected:
   void SetUp() override {
-    Part1Test::SetUp();
-    LoadTheMap();
-    VampireSetRead = 1;  // the swap is not part of these tests
-    VampireRealm = 1;
+    Part1RealmTest::SetUp();
     View(1961, 610);
     FrozenViewX = 1961;
     FrozenViewY = 610;
@@ -27,12 +24,6 @@ class RealmTest : public Part1Test {
     SpriteViewLive = 1;
     KeyboardMode = 1;
     SetKeyboardStickLimits();
-  }
-  // One frame of the realm's zones; the block queue is emptied as the
-  // frame's drawing would.
-  static void RealmFrame() {
-    Part1Realm();
-    ClearBlockQueue();
   }
   // A path of n points: vx from the list, vy = 2 * index.
   void Path(const std::vector<int>& vx) {
@@ -451,17 +442,8 @@ namespace {
 
 using objecttest::Place;
 
-class RealmRows : public Part1Test {
+class RealmRows : public Part1RealmTest {
  protected:
-  void SetUp() override {
-    Part1Test::SetUp();
-    VampireSetRead = 1;  // the image swap is not part of these rows
-    VampireRealm = 1;
-  }
-  static void RealmFrame() {
-    Part1Realm();
-    ClearBlockQueue();
-  }
   // The fight is on and the vampire follows a path of 120 points, all at
   // the path's start.
   void EnterTheFight() {
@@ -575,19 +557,17 @@ TEST_F(RealmRows, TheSceneryGroupsOnRow46TakeTheirLooksInTurn) {
 // the extra slides to its ledge and settles there.
 namespace {
 
-class RealmAfterTheFight : public Part1Test {
+class RealmAfterTheFight : public Part1RealmTest {
  protected:
   void SetUp() override {
-    Part1Test::SetUp();
-    VampireRealm = 1;
-    VampireSetRead = 1;     // no image swap in these tests
+    Part1RealmTest::SetUp();
     S(kVampireBeaten) = 3;  // the vampire's fight is over
     S(kWayHomeTaken) = 1;
   }
+  // A frame of the realm, and the removals it asked for.
   static void RealmFrame() {
-    Part1Realm();
+    Part1RealmTest::RealmFrame();
     objecttest::Reap();
-    ClearBlockQueue();
   }
 };
 

@@ -16,7 +16,6 @@ class TargetRoomTest : public Part1Test {
  protected:
   void SetUp() override {
     Part1Test::SetUp();
-    LoadTheMap();
     View(2600, 1122);
     VampireSetRead = 1;  // the swap is not part of these tests
   }

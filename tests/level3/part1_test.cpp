@@ -542,7 +542,7 @@ void InTheRealm() {
 // The witch stands in her lair in that phase of the fight.
 template <int kPhase>
 void InTheFight() {
-  CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1850, 1260);
+  CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1850, 1360);
   S(kWitchPhaseSlot) = kPhase;
 }
 

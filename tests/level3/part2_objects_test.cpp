@@ -1,11 +1,13 @@
 // The second part's object routines: the door columns, the hopping extra,
 // the rising monster pairs, the growing hazard in its second-part use, the
 // objects falling from spots, the shot test near a point and the scenery.
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "part1_fixture.h"
 #include "part2_fixture.h"
+#include "zone_walk.h"
 
 namespace level3test {
 
@@ -86,27 +88,28 @@ TEST_F(Part2ObjectsTest, RaisedColumnsGrowUpOutOfTheFloor) {
   }
 }
 
-TEST_F(Part2ObjectsTest, APlacedExtraHopsElevenFramesUpAndFallsOntoItsFloor) {
+TEST_F(Part2ObjectsTest, APlacedExtraHopsElevenFramesUpAndFallsOntoItsFloorWithTestArguments) {
+  // Floors of the test's own (the level's are lines 796 and 797).
   PlaceExtra(ExtraImages[5], 5, 3000, 800);
   const int e = PlacedExtras[FindPlacedExtra(5)].sprite;
   S(kPairExtra5Hop) = 0;
   std::vector<int> ys;
   for (int i = 0; i < 40 && S(kPairExtra5Hop) != 100; ++i) {
-    HopPlacedExtra(5, kPairExtra5Hop, 796);
+    HopPlacedExtra(5, kPairExtra5Hop, 790);
     ys.push_back(SpriteY[e]);
   }
   EXPECT_EQ(ys[10], 800 - 33);  // eleven rises of 3 lines
   EXPECT_EQ(ys[11], 800 - 31);  // then 2 lines down a frame
-  EXPECT_EQ(SpriteY[e], 796);
+  EXPECT_EQ(SpriteY[e], 790);
   EXPECT_EQ(S(kPairExtra5Hop), 100);
   // Done, before its start, or without the extra: nothing moves.
   for (int v : {100, -1}) {
     S(kPairExtra5Hop) = v;
-    HopPlacedExtra(5, kPairExtra5Hop, 796);
-    EXPECT_EQ(SpriteY[e], 796);
+    HopPlacedExtra(5, kPairExtra5Hop, 790);
+    EXPECT_EQ(SpriteY[e], 790);
   }
   S(kPairExtra12Hop) = 0;
-  HopPlacedExtra(12, kPairExtra12Hop, 797);
+  HopPlacedExtra(12, kPairExtra12Hop, 791);
   EXPECT_EQ(S(kPairExtra12Hop), 0);
 }
 
@@ -241,21 +244,22 @@ TEST_F(RisingPairTest, TwoHitsLeaveThePairWalking) {
   EXPECT_TRUE(Alive(kKey1));
 }
 
-class GrowingHazardTest : public Part2Test {
+class GrowingHazardWithTestArguments : public Part2Test {
  protected:
-  // The first hazard of the middle floor.
+  // A hazard of the test's own in the middle floor's zone (the level's
+  // first stands at x 3620, keys 6240 ..).
   static void Run() {
     GrowingHazard({.x1 = 3300,
                    .x2 = 3900,
                    .y1 = 500,
                    .y2 = 1300,
-                   .k1 = 6240,
-                   .k2 = 6250,
-                   .k3 = 6241,
-                   .k4 = 6251,
-                   .upper_x = 3620,
+                   .k1 = 7240,
+                   .k2 = 7250,
+                   .k3 = 7241,
+                   .k4 = 7251,
+                   .upper_x = 3600,
                    .upper_y = 1132,
-                   .lower_x = 3622,
+                   .lower_x = 3602,
                    .lower_y = 1164,
                    .phase_slot = kLeverHazardPhase,
                    .hold_slot = kLeverHazardHold,
@@ -264,22 +268,22 @@ class GrowingHazardTest : public Part2Test {
   }
 };
 
-TEST_F(GrowingHazardTest, ItGrowsHoldsShrinksAndPausesHurtingInEveryPhase) {
+TEST_F(GrowingHazardWithTestArguments, ItGrowsHoldsShrinksAndPausesHurtingInEveryPhase) {
   View(3600, 1074);
   Run();  // created
-  const int lower = FindSprite(6241);
+  const int lower = FindSprite(7241);
   EXPECT_EQ(SpriteY[lower], 1178);
   EXPECT_EQ(SpriteClipRow[lower][0], 2);
   EXPECT_EQ(SpriteLayer[lower], 0);
-  EXPECT_EQ(SpriteImage[FindSprite(6240)], ImageSlots[157]);
+  EXPECT_EQ(SpriteImage[FindSprite(7240)], ImageSlots[157]);
   // Growing: phases 2..12, one step each even phase.
   for (int i = 0; i < 11; ++i) Run();
   EXPECT_EQ(S(kLeverHazardPhase), 12);
   EXPECT_EQ(S(kLeverHazardHold), 25);
-  EXPECT_EQ(SpriteY[FindSprite(6241)], 1178 - 12);
-  EXPECT_EQ(SpriteImage[FindSprite(6240)], ImageSlots[152]);
+  EXPECT_EQ(SpriteY[FindSprite(7241)], 1178 - 12);
+  EXPECT_EQ(SpriteImage[FindSprite(7240)], ImageSlots[152]);
   // The hold: 25 frames, and contact costs 150 in each of them.
-  HeroAt(X(6241), Y(6241));
+  HeroAt(X(7241), Y(7241));
   Energy = 10000;
   for (int i = 0; i < 25; ++i) Run();
   EXPECT_EQ(Energy, 10000 - 25 * 150);
@@ -289,19 +293,19 @@ TEST_F(GrowingHazardTest, ItGrowsHoldsShrinksAndPausesHurtingInEveryPhase) {
   Energy = 10000;
   for (int i = 0; i < 12; ++i) Run();
   EXPECT_EQ(Energy, 10000 - 12 * 150);
-  EXPECT_EQ(SpriteY[FindSprite(6241)], 1178);
+  EXPECT_EQ(SpriteY[FindSprite(7241)], 1178);
   EXPECT_EQ(S(kLeverHazardPhase), 24);
   Run();
   EXPECT_EQ(S(kLeverHazardPhase), -60);
-  EXPECT_FALSE(Alive(6240));
+  EXPECT_FALSE(Alive(7240));
   objecttest::Reap();
   for (int i = 0; i < 60; ++i) Run();
-  EXPECT_LT(FindSprite(6240), 0);
+  EXPECT_LT(FindSprite(7240), 0);
   Run();
-  EXPECT_GE(FindSprite(6240), 0);
+  EXPECT_GE(FindSprite(7240), 0);
 }
 
-TEST_F(GrowingHazardTest, TheEdgeBandKillsItAndResetsBothSlots) {
+TEST_F(GrowingHazardWithTestArguments, TheEdgeBandKillsItAndResetsBothSlots) {
   View(3600, 1074);
   for (int i = 0; i < 12; ++i) Run();
   ASSERT_EQ(S(kLeverHazardHold), 25);
@@ -309,38 +313,40 @@ TEST_F(GrowingHazardTest, TheEdgeBandKillsItAndResetsBothSlots) {
   Run();
   EXPECT_EQ(S(kLeverHazardPhase), 0);
   EXPECT_EQ(S(kLeverHazardHold), 0);
-  for (int k : {6240, 6250, 6241, 6251}) EXPECT_FALSE(Alive(k));
+  for (int k : {7240, 7250, 7241, 7251}) EXPECT_FALSE(Alive(k));
 }
 
-class DropFromSpotTest : public Part2Test {
+class DropFromSpotWithTestArguments : public Part2Test {
  protected:
-  static void Run(int armed, int spot = 1) { DropFromSpot(2800, 3424, 600, 1100, 6260, kDrop1State, 6, armed, spot); }
+  // The first drop's zone and slot, on a key of the test's own and a pause
+  // of 8 (the level's: 6260, 6).
+  static void Run(int armed, int spot = 1) { DropFromSpot(2800, 3424, 600, 1100, 7260, kDrop1State, 8, armed, spot); }
 };
 
-TEST_F(DropFromSpotTest, UnarmedItWaitsTenFramesArmedItFallsAndShatters) {
+TEST_F(DropFromSpotWithTestArguments, UnarmedItWaitsTenFramesArmedItFallsAndShatters) {
   View(3300, 1000);
   Run(0);
   EXPECT_EQ(S(kDrop1State), -10);
   for (int i = 0; i < 10; ++i) Run(1);
   EXPECT_EQ(S(kDrop1State), 0);
   Run(1);
-  EXPECT_EQ(X(6260), 3356);
-  EXPECT_EQ(Y(6260), 1106);
+  EXPECT_EQ(X(7260), 3356);
+  EXPECT_EQ(Y(7260), 1106);
   int frames = 0;
   while (S(kDrop1State) == 1 && frames < 100) {
     Run(1);
     ++frames;
   }
-  EXPECT_EQ(Y(6260), 1157);
+  EXPECT_EQ(Y(7260), 1157);
   EXPECT_EQ(S(kDrop1State), 2);
   for (int i = 0; i < 30 && S(kDrop1State) == 2; ++i) {
     Run(1);
     objecttest::Reap();
   }
-  EXPECT_EQ(S(kDrop1State), -6);
+  EXPECT_EQ(S(kDrop1State), -8);
 }
 
-TEST_F(DropFromSpotTest, SpotsGiveTheirStartsAndAPendingKeyIsKilledInstead) {
+TEST_F(DropFromSpotWithTestArguments, SpotsGiveTheirStartsAndAPendingKeyIsKilledInstead) {
   const int starts[6][3] = {{1, 3356, 1106}, {2, 3316, 1057}, {3, 3276, 1089},
                             {4, 3252, 1089}, {5, 3332, 1074}, {9, 3332, 1074}};
   View(3300, 1000);
@@ -348,30 +354,57 @@ TEST_F(DropFromSpotTest, SpotsGiveTheirStartsAndAPendingKeyIsKilledInstead) {
     SpriteCount = 0;
     S(kDrop1State) = 0;
     Run(1, s[0]);
-    EXPECT_EQ(X(6260), s[1]) << s[0];
-    EXPECT_EQ(Y(6260), s[2]) << s[0];
+    EXPECT_EQ(X(7260), s[1]) << s[0];
+    EXPECT_EQ(Y(7260), s[2]) << s[0];
   }
   // The key still waits for its removal: it is killed, and nothing falls.
-  KillSprite(6260);
+  KillSprite(7260);
   S(kDrop1State) = 0;
   Run(1);
   EXPECT_EQ(S(kDrop1State), 1);
-  EXPECT_FALSE(Alive(6260));
+  EXPECT_FALSE(Alive(7260));
   objecttest::Reap();
   Run(1);
-  EXPECT_LT(FindSprite(6260), 0);
+  EXPECT_LT(FindSprite(7260), 0);
   // The band resets it.
   View(2802, 1000);
   Run(1);
   EXPECT_EQ(S(kDrop1State), 0);
 }
 
-TEST_F(DropFromSpotTest, ItHurtsWhileFalling) {
+TEST_F(DropFromSpotWithTestArguments, ItHurtsWhileFalling) {
   View(3300, 1000);
   Run(1);
-  HeroAt(X(6260), Y(6260) + 3);
+  HeroAt(X(7260), Y(7260) + 3);
   Run(1);
   EXPECT_EQ(Energy, 10000 - 150);
+}
+
+// The falling objects of the middle floor as the part's script drops them,
+// walked across the edges of their zone, x 2800..3424 and y 600..1100.
+void FallingObjectsFrame() {
+  Energy = 10000;
+  HeroAlive = 1;
+  Level3Part2();
+  ClearBlockQueue();
+}
+
+TEST_F(Part2ObjectsTest, TheFallingObjectsComeInsideTheirZoneGoInItsBandsAndStayAwayOutside) {
+  WalkZoneEdges({"falling_objects",
+                 2800,
+                 3424,
+                 true,
+                 600,
+                 1100,
+                 3100,
+                 900,
+                 {6260, 6261, 6337, 6338, 6339},
+                 {},
+                 FallingObjectsFrame,
+                 [] {
+                   std::fill(ScriptSlots, ScriptSlots + kScriptSlotCount, 0);
+                   SpriteCount = 0;
+                 }});
 }
 
 TEST_F(Part2ObjectsTest, ShotNearPointSeesOnlyAShotWaitingForItsBurst) {

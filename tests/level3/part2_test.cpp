@@ -937,7 +937,7 @@ TEST_F(PressLever, TheLeverGoesDownOnItsSpotAndUpOneStepOffIt) {
     SCOPED_TRACE(testing::Message() << "landing at " << l.x << "," << l.y);
     S(kPress) = 0;
     S(kPedalDown) = 0;
-    ReplaceBlock(458, 74, 2, 102);
+    LoadTheMap();  // the pedal up, as the map has it
     View(l.x, l.y);
     NotJumping = 0;
     JumpStep = JumpProfileLength / 2 + 1;

@@ -205,37 +205,39 @@ TEST_F(CrusherChoiceTest, ADestroyedCrusherBurstsSixtyFrames) {
   EXPECT_EQ(S(kCrusher1Burst), 0);
 }
 
-class DropTest : public EndRoomTest {
+class EndRoomDropWithTestArguments : public EndRoomTest {
  protected:
-  static void Step() { EndRoomDrop(6467, kDropATimer, kDropAHit, 5, 200); }
+  // The first drop's slots and delay, on a key (7467) and burst key (207)
+  // of the test's own.
+  static void Step() { EndRoomDrop(7467, kDropATimer, kDropAHit, 5, 207); }
   // Waits out the delay and lets the drop appear.
   static void Appear() {
     for (int i = 0; i < 5; ++i) Step();
   }
 };
 
-TEST_F(DropTest, ADropWaitsItsDelayAndAppearsAtAnEvenRandomPlace) {
+TEST_F(EndRoomDropWithTestArguments, ADropWaitsItsDelayAndAppearsAtAnEvenRandomPlace) {
   std::set<int> xs;
   for (int round = 0; round < 30; ++round) {
     for (int i = 0; i < 4; ++i) {
       Step();
-      EXPECT_FALSE(Alive(6467));
+      EXPECT_FALSE(Alive(7467));
     }
     Step();
-    ASSERT_TRUE(Alive(6467));
-    EXPECT_EQ(Y(6467), 636);
-    EXPECT_GE(X(6467), 3444);
-    EXPECT_LE(X(6467), 3600);
-    EXPECT_EQ((X(6467) - 3444) % 2, 0);
-    xs.insert(X(6467));
-    KillSprite(6467);
+    ASSERT_TRUE(Alive(7467));
+    EXPECT_EQ(Y(7467), 636);
+    EXPECT_GE(X(7467), 3444);
+    EXPECT_LE(X(7467), 3600);
+    EXPECT_EQ((X(7467) - 3444) % 2, 0);
+    xs.insert(X(7467));
+    KillSprite(7467);
     objecttest::Reap();
     S(kDropATimer) = 0;
   }
   EXPECT_GT(xs.size(), 5u);
 }
 
-TEST_F(DropTest, ShotDownTouchingAndReachingTheFloor) {
+TEST_F(EndRoomDropWithTestArguments, ShotDownTouchingAndReachingTheFloor) {
   const struct {
     const char* what;
     int hit;
@@ -257,35 +259,35 @@ TEST_F(DropTest, ShotDownTouchingAndReachingTheFloor) {
     HeroAway();
     Appear();
     for (int i = 0; i < c.frames; ++i) Step();
-    EXPECT_TRUE(Alive(6467));
-    if (c.touch) HeroAt(X(6467), Y(6467) + 3);
+    EXPECT_TRUE(Alive(7467));
+    if (c.touch) HeroAt(X(7467), Y(7467) + 3);
     S(kDropAHit) = c.hit;
     StopAllSamples();
     Step();
-    EXPECT_FALSE(Alive(6467));
+    EXPECT_FALSE(Alive(7467));
     EXPECT_EQ(Energy, 5000 - c.cost);
     EXPECT_EQ(Playing(), std::vector<int>{c.effect});
     EXPECT_EQ(S(kDropATimer), 0);
     EXPECT_EQ(S(kDropAHit), 0);
-    const int burst = FindSprite(200);
+    const int burst = FindSprite(207);
     ASSERT_GE(burst, 0);
     EXPECT_EQ(SpriteExplosionTick[burst] >= 0, c.big);
   }
 }
 
-TEST_F(DropTest, NoNewDropOnceTheDiveCounterReaches100) {
+TEST_F(EndRoomDropWithTestArguments, NoNewDropOnceTheDiveCounterReaches100) {
   S(kDiveStage) = 100;
   for (int i = 0; i < 10; ++i) Step();
-  EXPECT_FALSE(Alive(6467));
+  EXPECT_FALSE(Alive(7467));
   S(kDiveStage) = 99;
   S(kDropATimer) = 0;
   Appear();
-  EXPECT_TRUE(Alive(6467));
+  EXPECT_TRUE(Alive(7467));
   // One already falling goes on.
   S(kDiveStage) = 100;
-  const int y = Y(6467);
+  const int y = Y(7467);
   Step();
-  EXPECT_EQ(Y(6467), y + 3);
+  EXPECT_EQ(Y(7467), y + 3);
 }
 
 }  // namespace

@@ -180,7 +180,10 @@ TEST_F(StalkerTest, TheStepCountOfNinePutsThePairBack) {
   EXPECT_EQ(S(kStalkerPathIndex), 1);
 }
 
-class FlyerTest : public Part1Test {
+// The top room's first trio on arguments of the test's own: a straight curve,
+// either side, a pause of 24 (the level's is 30) and a crash with no spare
+// slots.
+class SineFlyerTrioWithTestArguments : public Part1Test {
  protected:
   void SetUp() override {
     Part1Test::SetUp();
@@ -205,12 +208,36 @@ class FlyerTest : public Part1Test {
                    .look3 = kTopTrioARun + 6,
                    .phase = kTopTrioAPhase,
                    .base_y = kTopTrioABaseY,
-                   .pause = 30});
+                   .pause = 24});
+  }
+  // The crash of the trio past x 1876, its unused slots none.
+  static void Crash(int side) {
+    SineFlyerTrioCrash({.k1 = 6401,
+                        .k2 = 6402,
+                        .k3 = 6403,
+                        .k4 = 6404,
+                        .k5 = 6405,
+                        .k6 = 6406,
+                        .side = side,
+                        .run = kTopTrioARun,
+                        .state1 = kTopTrioAState1,
+                        .state2 = kTopTrioAState2,
+                        .state3 = kTopTrioARun + 3,
+                        .unused1 = kNoSlot,
+                        .unused2 = kNoSlot,
+                        .unused3 = kNoSlot,
+                        .unused4 = kNoSlot,
+                        .unused5 = kNoSlot,
+                        .unused6 = 0,
+                        .crash_x = 1876,
+                        .burst1 = 206,
+                        .burst2 = 207,
+                        .burst3 = 208});
   }
   std::uint8_t curve_[120];
 };
 
-TEST_F(FlyerTest, ThreeSpeedsOnTheCurveTenAndTwentyStepsApart) {
+TEST_F(SineFlyerTrioWithTestArguments, ThreeSpeedsOnTheCurveTenAndTwentyStepsApart) {
   for (int side : {0, 1}) {
     SpriteCount = 0;
     for (int s = 762; s <= 770; ++s) ScriptSlots[s] = 0;
@@ -238,7 +265,7 @@ TEST_F(FlyerTest, ThreeSpeedsOnTheCurveTenAndTwentyStepsApart) {
   }
 }
 
-TEST_F(FlyerTest, EachFlyerFlapsThroughItsFiveLooksInTheFirstHalfOfItsOwnCycle) {
+TEST_F(SineFlyerTrioWithTestArguments, EachFlyerFlapsThroughItsFiveLooksInTheFirstHalfOfItsOwnCycle) {
   S(kTopTrioARun) = 1;
   // Which of the five looks (slots 79 .. 83 on this side) each front shows.
   const auto look = [](int key) {
@@ -271,7 +298,7 @@ TEST_F(FlyerTest, EachFlyerFlapsThroughItsFiveLooksInTheFirstHalfOfItsOwnCycle) 
   }
 }
 
-TEST_F(FlyerTest, AFlyerTakesFourHitsThenBurstsForFiftyPoints) {
+TEST_F(SineFlyerTrioWithTestArguments, AFlyerTakesFourHitsThenBurstsForFiftyPoints) {
   S(kTopTrioARun) = 1;
   Trio(0);
   const int f = FindSprite(6403);
@@ -285,23 +312,7 @@ TEST_F(FlyerTest, AFlyerTakesFourHitsThenBurstsForFiftyPoints) {
   for (int hit = 1; hit <= 4; ++hit) {
     const int e = FindSprite(6403);
     const int s = ShotAt(SpriteX[e] + 2, SpriteY[e] + 10, 1, -1);
-    SineFlyerTrio({.k1 = 6401,
-                   .k2 = 6402,
-                   .k3 = 6403,
-                   .k4 = 6404,
-                   .k5 = 6405,
-                   .k6 = 6406,
-                   .run = kTopTrioARun,
-                   .side = 0,
-                   .state1 = kTopTrioAState1,
-                   .state2 = kTopTrioAState2,
-                   .state3 = kTopTrioARun + 3,
-                   .look1 = kTopTrioARun + 4,
-                   .look2 = kTopTrioARun + 5,
-                   .look3 = kTopTrioARun + 6,
-                   .phase = kTopTrioAPhase,
-                   .base_y = kTopTrioABaseY,
-                   .pause = 30});
+    Trio(0);
     EXPECT_EQ(HeroShots[s].active, 0) << hit;
     EXPECT_EQ(SpriteField(SpriteWidth, HeroShots[s].sprite), 16);
     EXPECT_EQ(S(kTopTrioAState2), hit < 4 ? hit : -1) << hit;
@@ -317,7 +328,7 @@ TEST_F(FlyerTest, AFlyerTakesFourHitsThenBurstsForFiftyPoints) {
 
 // Each of the three flyers, shot down, bursts into three explosions of its
 // own: at (x - 2, y - 6), (x + 6, y + 6) and (x + 2, y) from its front half.
-TEST_F(FlyerTest, EachFlyerShotDownBurstsIntoThreeExplosions) {
+TEST_F(SineFlyerTrioWithTestArguments, EachFlyerShotDownBurstsIntoThreeExplosions) {
   for (const int front : {6401, 6403, 6405}) {
     SCOPED_TRACE(front);
     for (Slot slot : {kTopTrioARun, kTopTrioAState1, kTopTrioAState2, Slot(kTopTrioARun + 3)}) S(slot) = 0;
@@ -344,7 +355,7 @@ TEST_F(FlyerTest, EachFlyerShotDownBurstsIntoThreeExplosions) {
   }
 }
 
-TEST_F(FlyerTest, ThePointTestOfAHalf) {
+TEST_F(SineFlyerTrioWithTestArguments, ThePointTestOfAHalf) {
   SpriteCount = 0;
   Sprite(6401, 500, 300);  // 16 wide (8 units), 16 high
   Sprite(6402, 900, 300);
@@ -398,7 +409,7 @@ TEST_F(FlyerTest, ThePointTestOfAHalf) {
   EXPECT_EQ(HeroShots[s].active, 1);
 }
 
-TEST_F(FlyerTest, GoneFlyersPauseTheTrioAndTheSoundWaitsForItsThrottle) {
+TEST_F(SineFlyerTrioWithTestArguments, GoneFlyersPauseTheTrioAndTheSoundWaitsForItsThrottle) {
   S(kTopTrioARun) = 1;
   // The trio comes from off screen: the sound waits for the first flyer on it
   // (flyer 1 from x 2170 at 1 pixel a frame).
@@ -419,9 +430,9 @@ TEST_F(FlyerTest, GoneFlyersPauseTheTrioAndTheSoundWaitsForItsThrottle) {
   // All three gone: the pause, then the states back at 0.
   for (int s : {763, 764, 765}) ScriptSlots[s] = -1;
   Trio(0);
-  EXPECT_EQ(S(kTopTrioARun), -30);
+  EXPECT_EQ(S(kTopTrioARun), -24);
   EXPECT_EQ(S(kTopTrioAState1), 0);
-  for (int f = 0; f < 30; ++f) Trio(0);
+  for (int f = 0; f < 24; ++f) Trio(0);
   EXPECT_EQ(S(kTopTrioARun), 0);
   // A run slot of 0 does nothing.
   SpriteCount = 0;
@@ -429,7 +440,7 @@ TEST_F(FlyerTest, GoneFlyersPauseTheTrioAndTheSoundWaitsForItsThrottle) {
   EXPECT_EQ(SpriteCount, 0);
 }
 
-TEST_F(FlyerTest, AFlyerPastTheViewBothHalvesOffScreenIsGone) {
+TEST_F(SineFlyerTrioWithTestArguments, AFlyerPastTheViewBothHalvesOffScreenIsGone) {
   S(kTopTrioARun) = 1;
   Trio(0);
   const int f = FindSprite(6401);
@@ -441,7 +452,7 @@ TEST_F(FlyerTest, AFlyerPastTheViewBothHalvesOffScreenIsGone) {
   EXPECT_TRUE(Alive(6403));
 }
 
-TEST_F(FlyerTest, CrashBeyondItsXWithItsBurstAndSound) {
+TEST_F(SineFlyerTrioWithTestArguments, CrashBeyondItsXWithItsBurstAndSound) {
   const struct {
     int side, front_x;
     bool crashes;
@@ -453,27 +464,7 @@ TEST_F(FlyerTest, CrashBeyondItsXWithItsBurstAndSound) {
     Sprite(6403, c.front_x, 800);
     Sprite(6404, c.front_x + 10, 800);
     S(kTopTrioARun) = 1;
-    SineFlyerTrioCrash({.k1 = 6401,
-                        .k2 = 6402,
-                        .k3 = 6403,
-                        .k4 = 6404,
-                        .k5 = 6405,
-                        .k6 = 6406,
-                        .side = c.side,
-                        .run = kTopTrioARun,
-                        .state1 = kTopTrioAState1,
-                        .state2 = kTopTrioAState2,
-                        .state3 = kTopTrioARun + 3,
-                        .unused1 = kNoSlot,
-                        .unused2 = kNoSlot,
-                        .unused3 = kNoSlot,
-                        .unused4 = kNoSlot,
-                        .unused5 = kNoSlot,
-                        .unused6 = 0,
-                        .crash_x = 1876,
-                        .burst1 = 206,
-                        .burst2 = 207,
-                        .burst3 = 208});
+    Crash(c.side);
     EXPECT_EQ(S(kTopTrioAState2), c.crashes ? -1 : 0) << c.side << " " << c.front_x;
     EXPECT_EQ(FindSprite(207) >= 0, c.crashes);
     if (c.crashes) {
@@ -484,27 +475,7 @@ TEST_F(FlyerTest, CrashBeyondItsXWithItsBurstAndSound) {
   S(kTopTrioARun) = 0;  // not running: nothing
   SpriteCount = 0;
   Sprite(6401, 100, 800);
-  SineFlyerTrioCrash({.k1 = 6401,
-                      .k2 = 6402,
-                      .k3 = 6403,
-                      .k4 = 6404,
-                      .k5 = 6405,
-                      .k6 = 6406,
-                      .side = 0,
-                      .run = kTopTrioARun,
-                      .state1 = kTopTrioAState1,
-                      .state2 = kTopTrioAState2,
-                      .state3 = kTopTrioARun + 3,
-                      .unused1 = kNoSlot,
-                      .unused2 = kNoSlot,
-                      .unused3 = kNoSlot,
-                      .unused4 = kNoSlot,
-                      .unused5 = kNoSlot,
-                      .unused6 = 0,
-                      .crash_x = 1876,
-                      .burst1 = 206,
-                      .burst2 = 207,
-                      .burst3 = 208});
+  Crash(0);
   EXPECT_TRUE(Alive(6401));
 }
 

@@ -11,7 +11,9 @@ namespace level3test {
 
 namespace {
 
-class WitchTest : public Part1Test {
+// The witch's routines on arguments of the test's own: her body where each
+// test puts it, her bolt under key 7042 (the level's is 6042).
+class WitchWithTestArguments : public Part1Test {
  protected:
   void SetUp() override {
     Part1Test::SetUp();
@@ -24,15 +26,15 @@ class WitchTest : public Part1Test {
   static std::uint8_t* Second(int slot) { return ImageSlots[slot + 350]; }
   static void Bolt(bool slow) {
     if (slow)
-      WitchSlowBolt(6042, 6037, kWitchBoltState, kWitchBoltTargetX, kWitchBoltTargetY, kWitchBoltStep, kWitchCast,
+      WitchSlowBolt(7042, 6037, kWitchBoltState, kWitchBoltTargetX, kWitchBoltTargetY, kWitchBoltStep, kWitchCast,
                     kWitchBoltHits);
     else
-      WitchBolt(6042, 6037, kWitchBoltState, kWitchBoltTargetX, kWitchBoltTargetY, kWitchBoltStep, kWitchCast,
+      WitchBolt(7042, 6037, kWitchBoltState, kWitchBoltTargetX, kWitchBoltTargetY, kWitchBoltStep, kWitchCast,
                 kWitchBoltHits);
   }
 };
 
-TEST_F(WitchTest, TheBodyIsFiveTallSpritesInARowFacingLeft) {
+TEST_F(WitchWithTestArguments, TheBodyIsFiveTallSpritesInARowFacingLeft) {
   Body(1850, 1260);
   for (int i = 0; i < 5; ++i) {
     const int e = FindSprite(6037 + i);
@@ -49,7 +51,7 @@ TEST_F(WitchTest, TheBodyIsFiveTallSpritesInARowFacingLeft) {
   EXPECT_EQ(SpriteCount, 5);
 }
 
-TEST_F(WitchTest, TurningShowsTheTurnLookForFiveFramesAndHoldsHerStill) {
+TEST_F(WitchWithTestArguments, TurningShowsTheTurnLookForFiveFramesAndHoldsHerStill) {
   Body(1790, 1360);
   S(kWitchFacingSlot) = 0;  // walking left, two pixels from the bound
   WitchPatrol(6037, 1788, 1882, kWitchFacingSlot, 44, 1360);
@@ -73,7 +75,7 @@ TEST_F(WitchTest, TurningShowsTheTurnLookForFiveFramesAndHoldsHerStill) {
 // At each turn of her patrol the five parts are lined up again from the
 // first, 8 units apart, on the patrol's line, wherever her moves had left
 // them (her body is the first thing in the table here).
-TEST_F(WitchTest, EachTurnLinesHerFivePartsUpOnThePatrolLine) {
+TEST_F(WitchWithTestArguments, EachTurnLinesHerFivePartsUpOnThePatrolLine) {
   for (const auto& [from, x] : {std::pair{0, 1792}, std::pair{1, 1878}}) {
     const int facing = from;
     SCOPED_TRACE(facing);
@@ -91,7 +93,7 @@ TEST_F(WitchTest, EachTurnLinesHerFivePartsUpOnThePatrolLine) {
   }
 }
 
-TEST_F(WitchTest, MovingSheHoldsTheCastPoseAfterABoltElseWalkFrameOne) {
+TEST_F(WitchWithTestArguments, MovingSheHoldsTheCastPoseAfterABoltElseWalkFrameOne) {
   // (cast slot before the move, what she shows: walk frame 0, 1, or the
   // look she had; the cast slot after)
   const struct {
@@ -128,7 +130,7 @@ TEST_F(WitchTest, MovingSheHoldsTheCastPoseAfterABoltElseWalkFrameOne) {
   EXPECT_EQ(Look(6037), First(63));
 }
 
-TEST_F(WitchTest, FramesFollowFlashFacingAndDamage) {
+TEST_F(WitchWithTestArguments, FramesFollowFlashFacingAndDamage) {
   Body(1800, 1360);
   const struct {
     int phase, facing, flash, n;
@@ -159,7 +161,7 @@ TEST_F(WitchTest, FramesFollowFlashFacingAndDamage) {
   EXPECT_EQ(S(kWitchTurnLook), 3);
 }
 
-TEST_F(WitchTest, AMissingBodySpriteStopsTheMovingRoutines) {
+TEST_F(WitchWithTestArguments, AMissingBodySpriteStopsTheMovingRoutines) {
   Body(1800, 1360);
   KillSprite(6040);
   objecttest::Reap();
@@ -172,7 +174,7 @@ TEST_F(WitchTest, AMissingBodySpriteStopsTheMovingRoutines) {
   EXPECT_EQ(S(kWitchWalk), 0);
 }
 
-TEST_F(WitchTest, BoltsLaunchOnlyFacingRightAimedByPhaseAndKind) {
+TEST_F(WitchWithTestArguments, BoltsLaunchOnlyFacingRightAimedByPhaseAndKind) {
   const struct {
     bool slow;
     int phase, divisor;
@@ -187,12 +189,12 @@ TEST_F(WitchTest, BoltsLaunchOnlyFacingRightAimedByPhaseAndKind) {
     S(kWitchPhaseSlot) = c.phase;
     S(kWitchFacingSlot) = 0;
     Bolt(c.slow);
-    EXPECT_LT(FindSprite(6042), 0);
+    EXPECT_LT(FindSprite(7042), 0);
     S(kWitchFacingSlot) = 1;
     Bolt(c.slow);
-    ASSERT_GE(FindSprite(6042), 0);
-    EXPECT_EQ(X(6042), 1832);
-    EXPECT_EQ(Y(6042), 1380);
+    ASSERT_GE(FindSprite(7042), 0);
+    EXPECT_EQ(X(7042), 1832);
+    EXPECT_EQ(Y(7042), 1380);
     EXPECT_EQ(S(kWitchBoltTargetX), 2000 + 64);
     EXPECT_EQ(S(kWitchBoltTargetY), 1330 + 96);
     EXPECT_EQ(S(kWitchBoltStep), (2064 - 1836) / c.divisor);
@@ -202,30 +204,30 @@ TEST_F(WitchTest, BoltsLaunchOnlyFacingRightAimedByPhaseAndKind) {
   }
 }
 
-TEST_F(WitchTest, TheMirrorTurnsABoltBackOnlyBeforePhaseSix) {
+TEST_F(WitchWithTestArguments, TheMirrorTurnsABoltBackOnlyBeforePhaseSix) {
   for (int phase : {5, 6}) {
     SCOPED_TRACE(phase);
     SpriteCount = 0;
     Body(1700, 1415);
     S(kWitchPhaseSlot) = phase;
-    CreateSprite(First(32), nullptr, 6042, 16, 16, 1850, 1459, 0);
+    CreateSprite(First(32), nullptr, 7042, 16, 16, 1850, 1459, 0);
     S(kWitchBoltState) = 1;
     S(kWitchBoltStep) = 0;
     Bolt(false);
     if (phase == 5) {
       EXPECT_EQ(S(kWitchBoltState), 2);
-      EXPECT_EQ(Look(6042), First(313));
-      EXPECT_EQ(Y(6042), 1459 + 3 - 3);  // fell, then rose in the same frame
-      EXPECT_EQ(X(6042), 1850);
-      EXPECT_EQ(SpriteFineX[FindSprite(6042)], 2);
+      EXPECT_EQ(Look(7042), First(313));
+      EXPECT_EQ(Y(7042), 1459 + 3 - 3);  // fell, then rose in the same frame
+      EXPECT_EQ(X(7042), 1850);
+      EXPECT_EQ(SpriteFineX[FindSprite(7042)], 2);
     } else {
       EXPECT_EQ(S(kWitchBoltState), 1);
-      EXPECT_EQ(Y(6042), 1462);
+      EXPECT_EQ(Y(7042), 1462);
     }
   }
 }
 
-TEST_F(WitchTest, ATurnedBoltHitsHerOrBurstsAtTheEdges) {
+TEST_F(WitchWithTestArguments, ATurnedBoltHitsHerOrBurstsAtTheEdges) {
   const struct {
     int witch_x, bolt_x, bolt_y;
     bool hit;
@@ -244,21 +246,21 @@ TEST_F(WitchTest, ATurnedBoltHitsHerOrBurstsAtTheEdges) {
     S(kWitchBoltHits) = 0;
     S(kWitchHitFlashSlot) = 0;
     Score = 0;
-    CreateSprite(First(313), nullptr, 6042, 16, 16, c.bolt_x, c.bolt_y, 0);
+    CreateSprite(First(313), nullptr, 7042, 16, 16, c.bolt_x, c.bolt_y, 0);
     S(kWitchBoltState) = 2;
     Bolt(false);
     EXPECT_EQ(S(kWitchBoltHits), c.hit ? 1 : 0);
     EXPECT_EQ(S(kWitchHitFlashSlot), c.hit ? 8 : 0);
     EXPECT_EQ(Score, c.hit ? 150 : 0);
     EXPECT_EQ(S(kWitchBoltState), c.hit || c.burst ? -20 : 2);
-    EXPECT_EQ(Alive(6042), !(c.hit || c.burst));
+    EXPECT_EQ(Alive(7042), !(c.hit || c.burst));
   }
 }
 
 // Wherever a bolt ends, its burst (key 201) stands 4 units left of and 4
 // lines above the bolt's last place: at the floor, on the hero, at the edges
 // and on her.
-TEST_F(WitchTest, EveryBoltBurstsAtItsLastPlace) {
+TEST_F(WitchWithTestArguments, EveryBoltBurstsAtItsLastPlace) {
   const struct {
     const char* where;
     int state, bolt_x, bolt_y;
@@ -272,49 +274,47 @@ TEST_F(WitchTest, EveryBoltBurstsAtItsLastPlace) {
     SpriteCount = 0;
     Body(1800, 1360);
     S(kWitchPhaseSlot) = 4;
-    CreateSprite(First(313), nullptr, 6042, 16, 16, c.bolt_x, c.bolt_y, 0);
+    CreateSprite(First(313), nullptr, 7042, 16, 16, c.bolt_x, c.bolt_y, 0);
     if (c.on_hero) View(c.bolt_x - 64, c.bolt_y - 80);
     else View(100, 100);
     S(kWitchBoltState) = c.state;
     S(kWitchBoltStep) = 0;
     Bolt(false);
     ASSERT_TRUE(objecttest::Alive(201));
-    EXPECT_EQ(std::pair(X(201), Y(201)), std::pair(X(6042) - 4, Y(6042) - 4));
-    EXPECT_FALSE(objecttest::Alive(6042));
+    EXPECT_EQ(std::pair(X(201), Y(201)), std::pair(X(7042) - 4, Y(7042) - 4));
+    EXPECT_FALSE(objecttest::Alive(7042));
   }
 }
 
-TEST_F(WitchTest, ABoltAtTheFloorBurstsAndPausesByItsKind) {
+TEST_F(WitchWithTestArguments, ABoltAtTheFloorBurstsAndPausesByItsKind) {
   for (bool slow : {false, true}) {
     SCOPED_TRACE(slow);
     SpriteCount = 0;
     Body(1700, 1360);
     S(kWitchPhaseSlot) = 6;
-    CreateSprite(First(32), nullptr, 6042, 16, 16, 1700, 1477, 0);
+    CreateSprite(First(32), nullptr, 7042, 16, 16, 1700, 1477, 0);
     S(kWitchBoltState) = 1;
     Bolt(slow);
-    EXPECT_FALSE(Alive(6042));
+    EXPECT_FALSE(Alive(7042));
     EXPECT_EQ(S(kWitchBoltState), slow ? -100 : -20);
     Bolt(slow);
     EXPECT_EQ(S(kWitchBoltState), slow ? -99 : -19);
   }
 }
 
-TEST_F(WitchTest, SlowBoltsFallOneLineAFrame) {
+TEST_F(WitchWithTestArguments, SlowBoltsFallOneLineAFrame) {
   Body(1700, 1360);
   S(kWitchPhaseSlot) = 6;
-  CreateSprite(First(32), nullptr, 6042, 16, 16, 1700, 1400, 0);
+  CreateSprite(First(32), nullptr, 7042, 16, 16, 1700, 1400, 0);
   S(kWitchBoltState) = 1;
   S(kWitchBoltStep) = 2;
-  WitchSlowBolt(6042, 6037, kWitchBoltState, kWitchBoltTargetX, kWitchBoltTargetY, kWitchBoltStep, kWitchCast,
-                kWitchBoltHits);
-  EXPECT_EQ(Y(6042), 1401);
-  WitchBolt(6042, 6037, kWitchBoltState, kWitchBoltTargetX, kWitchBoltTargetY, kWitchBoltStep, kWitchCast,
-            kWitchBoltHits);
-  EXPECT_EQ(Y(6042), 1404);
+  Bolt(true);
+  EXPECT_EQ(Y(7042), 1401);
+  Bolt(false);
+  EXPECT_EQ(Y(7042), 1404);
 }
 
-TEST_F(WitchTest, AHopRisesForRiseMinusTwoFramesAndLandsOnTheFloor) {
+TEST_F(WitchWithTestArguments, AHopRisesForRiseMinusTwoFramesAndLandsOnTheFloor) {
   const struct { int facing, rise, glide; } cases[] = {{0, 18, 8}, {1, 30, 15}, {0, 14, 4}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rise);
@@ -345,13 +345,14 @@ TEST_F(WitchTest, AHopRisesForRiseMinusTwoFramesAndLandsOnTheFloor) {
   }
 }
 
-TEST_F(WitchTest, AHopEndsWhenItsExtraIsTakenOrItsSourceIsGone) {
+// A hop of extra 21 onto a floor, a rise and a glide of the test's own.
+TEST_F(WitchWithTestArguments, AHopEndsWhenItsExtraIsTakenOrItsSourceIsGoneWithTestArguments) {
   Body(1790, 1415);
   S(kWitchDropRapidFire) = 1;
-  ExtraHopFromSprite(6037, kWitchDropRapidFire, 1469, 21, 14, 4);
+  ExtraHopFromSprite(6037, kWitchDropRapidFire, 1460, 21, 12, 3);
   ASSERT_GE(LyingExtraEntry(21), 0);
   RemovePlacedExtra(21);
-  ExtraHopFromSprite(6037, kWitchDropRapidFire, 1469, 21, 14, 4);
+  ExtraHopFromSprite(6037, kWitchDropRapidFire, 1460, 21, 12, 3);
   EXPECT_EQ(S(kWitchDropRapidFire), 1000);
   S(kWitchDropPotion) = 5;
   ExtraHopFromSprite(6099, kWitchDropPotion, 1469, 30, 24, 10);  // no such sprite
