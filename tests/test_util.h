@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "machine/machine.h"
 
@@ -25,6 +27,18 @@ inline std::uint64_t Fnv1a(const void* data, std::size_t size, std::uint64_t h =
     h *= 1099511628211ull;
   }
   return h;
+}
+
+// The lines of `text`, split at its line breaks (a last line without one
+// counts too).
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    lines.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return lines;
 }
 
 // Stops an in-process run after `limit` retraces, as the host's --retraces does.

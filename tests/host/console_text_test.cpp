@@ -495,16 +495,7 @@ void Sequence::Step() {
   }
 }
 
-// The lines of `text`, split at its line breaks.
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t end = std::min(text.find('\n', at), text.size());
-    lines.push_back(text.substr(at, end - at));
-    at = end + 1;
-  }
-  return lines;
-}
+using testutil::Lines;
 
 // `handed` is a run of the lines of the screen it was handed with, each as
 // the screen showed it; a line may start with the rows of it that ran on and

@@ -372,24 +372,13 @@ void ExpectManualPages(const std::vector<std::string>& rows, const std::vector<i
   }
 }
 
-// The lines of standard output.
-std::vector<std::string> OutputLines(const std::string& out) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < out.size();) {
-    const std::size_t end = std::min(out.find('\n', at), out.size());
-    lines.push_back(out.substr(at, end - at));
-    at = end + 1;
-  }
-  return lines;
-}
-
 // A row of the launcher's frame with nothing inside.
 const std::string kBlankFramedRow = "\u2551" + std::string(78, ' ') + "\u2551";
 
 // The lines of standard output after the first that holds `from` and
 // before the next that holds `to`.
 std::vector<std::string> LinesBetween(const std::string& out, const std::string& from, const std::string& to) {
-  const std::vector<std::string> lines = OutputLines(out);
+  const std::vector<std::string> lines = testutil::Lines(out);
   const auto holds = [](const std::string& text) {
     return [&text](const std::string& line) { return line.find(text) != std::string::npos; };
   };
@@ -487,7 +476,7 @@ TEST(HeadlessOutput, ThePagesOfTheLauncherComeAsTheScreenShowedThem) {
                  "--sound none " + row.options + " --script " + scenario::Quoted(dir / "keys.txt"), row.retraces);
     EXPECT_EQ(r.code, 0) << r.err;
     ExpectTerminalLines(r.out);
-    const std::vector<std::string> lines = OutputLines(r.out);
+    const std::vector<std::string> lines = testutil::Lines(r.out);
     for (std::size_t k = 1; k + 1 < lines.size(); ++k)
       if (lines[k].empty() && lines[k - 1].rfind("\u2551", 0) == 0 && lines[k + 1].rfind("\u2551", 0) == 0)
         ADD_FAILURE() << "an empty line between rows of the frame, line " << k + 1;
