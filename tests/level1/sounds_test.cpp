@@ -4,6 +4,7 @@
 // stages.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -102,43 +103,43 @@ TEST_F(Level1ObjectTest, CreaturesStonesAndTrapsStartTheirSounds) {
        [] { ThrownStoneBouncing(); }, 200,
        // At count 25 in its flight, then at step 16 of each arc.
        Join({{24, 55}}, Every(55, 93, 189, 32))},
-      {"breaking_block",
+      {"breaking_block_on_test_arguments",
        0,
        [] { ViewAt(1000, 700); },
        [] { BreakingBlocks(4166, 1100, 760, 1000, 700, kBreakingBlockA); },
        25,
        {{1, 62}}},
-      {"drop", 0, [] { ViewAt(500, 244); }, [] { FallingDrop(kDropFirst, 75, 600, 4300); }, 80,
+      {"drop_on_test_arguments", 0, [] { ViewAt(500, 244); }, [] { FallingDrop(kDropFirst, 75, 600, 4300); }, 80,
        Every(52, 43, 46)},  // the splash
-      {"worm",
+      {"worm_on_test_arguments",
        0,
        [] { ViewAt(1010, 600); },
-       [] { Worm(1162, 749, kVillageWormFirst, 5, 4004); },
+       [] { Worm(1162, 749, kVillageWormFirst, 5, 4264); },
        30,
        {{5, 53}}},  // made
-      {"cannon_shot",
+      {"cannon_shot_on_test_arguments",
        0,
        [] { ViewAt(500, 650); },
-       [] { HorizontalShot(4047, kGalleryShotA, 732, 190); },
-       200,
-       {{190, 68}}},
-      {"side_shot_right_on_its_own_arguments",
+       [] { HorizontalShot(4251, kGalleryShotA, 732, 100); },
+       110,
+       {{100, 68}}},
+      {"side_shot_right_on_test_arguments",
        0,
        [] { ViewAt(900, 2500); },
-       [] { SideShot(1, 4260, 956, 2529, 1016, kSideShotA, 205, 60); },
+       [] { SideShot(1, 4260, 940, 2560, 1000, kSideShotA, 209, 30); },
        40,
        {{1, 68}, {17, 22}}},
-      {"side_shot_left_on_its_own_arguments",
+      {"side_shot_left_on_test_arguments",
        0,
        [] { ViewAt(900, 2500); },
-       [] { SideShot(0, 4260, 1008, 2529, 948, kSideShotA, 205, 60); },
+       [] { SideShot(0, 4260, 1000, 2560, 940, kSideShotA, 209, 30); },
        40,
        {{1, 68}, {17, 25}}},
       // 69 on the even counts 2..12 and 70..82 (the frame after each count).
-      {"arrow_trap", 0, [] { ViewAt(1310, 2230); }, [] { ArrowTrap(4108, 4109, 1372, 2316, kArrowTrapA, 80); }, 90,
-       Join(Every(69, 3, 13, 2), Every(69, 71, 83, 2))},
+      {"arrow_trap_on_test_arguments", 0, [] { ViewAt(1310, 2230); },
+       [] { ArrowTrap(4262, 4263, 1372, 2316, kArrowTrapA, 40); }, 90, Join(Every(69, 3, 13, 2), Every(69, 71, 83, 2))},
       // 69 while it thrusts (counts 1..14) and draws back (counts 36..50).
-      {"spear_trap_on_its_own_arguments", 0, [] { ViewAt(1970, 1800); },
+      {"spear_trap_on_test_arguments", 0, [] { ViewAt(1970, 1800); },
        [] { SpearTrap(4250, 2030, 1879, kSpearFirst, 20, 45); }, 60, Join(Every(69, 2, 15), Every(69, 37, 51))},
       // Up in 25 frames, turns on the 26th, falls back in 26 and turns with
       // its thud on the 27th.
@@ -148,7 +149,7 @@ TEST_F(Level1ObjectTest, CreaturesStonesAndTrapsStartTheirSounds) {
        [] { StampingBlock(FindSprite(4097)); },
        60,
        {{53, 61}}},
-      {"flying_guard",
+      {"flying_guard_on_test_arguments",
        0,
        [] { ViewAt(600, 300); },
        [] { ShootingGuard(500, 700, kFlyingGuard1, 4110, 4111, 650, 400, 4112, 4113, 13); },
@@ -179,6 +180,76 @@ TEST_F(Level1ObjectTest, CreaturesStonesAndTrapsStartTheirSounds) {
                         y = Yof(r.follow) - 60;
                       }
                       ViewAt(x, y);
+                      r.frame();
+                    }),
+              r.heard);
+  }
+}
+
+// The lower tombs' traps as the part runs them, each alone (the others of
+// its kind held back by their pause): the side shooters start 68 as a shot
+// is made and, 16 frames later, burst on screen with 22 (flying right) or 25
+// (flying left); an arrow trap starts 69 on the even counts 2..12 and
+// 70..82; a spear 69 while it thrusts and draws back.
+TEST_F(Tombs, TheLowerTombsTrapsStartTheirSounds) {
+  const auto hold = [](std::initializer_list<Slot> slots) {
+    for (Slot s : slots) S(s) = -1000;
+  };
+  const std::vector<SoundRow> rows = {
+      {"side_shooter_4060",
+       0,
+       [&] {
+         ViewAt(900, 2500);
+         hold({kSideShotB, kSideShotC});
+       },
+       Level1LowerTombs,
+       40,
+       {{1, 68}, {17, 22}}},
+      {"side_shooter_4061",
+       0,
+       [&] {
+         ViewAt(900, 2700);
+         hold({kSideShotA, kSideShotC});
+       },
+       Level1LowerTombs,
+       40,
+       {{1, 68}, {17, 22}}},
+      {"side_shooter_4062",
+       0,
+       [&] {
+         ViewAt(900, 2600);
+         hold({kSideShotA, kSideShotB});
+       },
+       Level1LowerTombs,
+       40,
+       {{1, 68}, {17, 25}}},
+      {"arrow_trap_4108", 0,
+       [&] {
+         ViewAt(1310, 2230);
+         hold({kArrowTrapB, kArrowTrapC, kArrowTrapD});
+       },
+       Level1LowerTombs, 90, Join(Every(69, 3, 13, 2), Every(69, 71, 83, 2))},
+      {"spear_4150", 0,
+       [&] {
+         ViewAt(1970, 1800);
+         S(kStairState) = -1;  // the staircase creature beaten
+         hold({kFallingShotA, kFallingShotB});
+         hold({kSpearFirst + 1, kSpearFirst + 2, kSpearFirst + 3, kSpearFirst + 4, kSpearFirst + 5});
+       },
+       Level1LowerTombs, 60, Join(Every(69, 2, 15), Every(69, 37, 51))},
+  };
+  AllAudible();
+  for (const SoundRow& r : rows) {
+    SCOPED_TRACE(r.name);
+    SpriteCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    StopAllSamples();
+    r.setup();
+    const int x = EdgeXAbsPos, y = EdgeYAbsPos;
+    EXPECT_EQ(Heard(r.frames,
+                    [&] {
+                      ViewAt(x, y);
+                      BlockReplaceCount = 0;
                       r.frame();
                     }),
               r.heard);
