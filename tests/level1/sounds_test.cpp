@@ -78,12 +78,12 @@ std::vector<SoundStart> Join(std::vector<SoundStart> a, const std::vector<SoundS
 
 TEST_F(Level1ObjectTest, CreaturesStonesAndTrapsStartTheirSounds) {
   const std::vector<SoundRow> rows = {
-      {"tumbling_stone", 4040,
+      {"tumbling_stone_on_test_arguments", 4265,
        [] {
-         CreateSprite(ImageSlots[45], nullptr, 4040, 32, 32, 600, 300, 1);
+         CreateSprite(ImageSlots[45], nullptr, 4265, 32, 32, 600, 300, 1);
          S(kStone) = 1;
        },
-       [] { TumblingStones(4040, kStone, kStoneBounces, 0); }, 400,
+       [] { TumblingStones(4265, kStone, kStoneBounces, 0); }, 400,
        // 55 as each of its eight bounces ends (the first at count 70, then
        // every 16 frames, the last two short), then 54 on every frame of
        // the six shatter images.
