@@ -30,11 +30,6 @@ struct Row {
   int cost;                     // energy lost in the frame, or kDies
 };
 
-void View(int x, int y) {
-  EdgeXAbsPos = x;
-  EdgeYAbsPos = y;
-}
-
 // The hero's touch box holds a sprite whose top-left corner lies at the view
 // + (60, 85) with five pixels or more to spare on each side, for sprites of
 // 8 .. 32 pixels and 16 .. 40 lines; 60 lines lower it is out of reach.

@@ -14,7 +14,7 @@ constexpr Slot kGuardSlot = kFlyingGuard1;
 constexpr Slot kPopUpTimerSlot = kGuard1Timer;
 constexpr Slot kPopUpBombSlot = kGuard1Bomb;
 
-class Guards : public Level1ObjectTest {};
+using Guards = Level1ObjectTest;
 
 TEST_F(Guards, ThePatrolLoopCloses) {
   int dx = 0, dy = 0;

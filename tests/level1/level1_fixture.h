@@ -32,6 +32,24 @@ inline vpc::MachineConfig GeneratedData() {
   return config;
 }
 
+// A sprite counts as there while it is in the table and not killed.
+inline bool Present(int key) {
+  const int e = FindSprite(key);
+  return e >= 0 && SpriteRemoval[e] == -1;
+}
+inline int X(int key) { return SpriteX[FindSprite(key)]; }
+inline int Y(int key) { return SpriteY[FindSprite(key)]; }
+// Whether the sprite of the key is there and shows the image of the slot.
+inline bool Shows(int key, int slot) { return Present(key) && SpriteImage[FindSprite(key)] == ImageSlots[slot]; }
+
+inline void View(int x, int y) {
+  EdgeXAbsPos = x;
+  EdgeYAbsPos = y;
+}
+// The hero's touch box lies around (EdgeXAbsPos + 66, EdgeYAbsPos + 90).
+inline int TouchX() { return EdgeXAbsPos + 66; }
+inline int TouchY() { return EdgeYAbsPos + 90; }
+
 // The (sheet, tile) of map cell (column, row), both from 1.
 struct Cell {
   int sheet, tile;
@@ -87,6 +105,12 @@ class Blocks : public Level1Test {
     for (const BlockReplacement& b : Queue()) cells.push_back({b.column, b.row + 1, b.sheet, b.tile});
     return cells;
   }
+  // Whether the cell (column, row from 1) is queued to become (sheet, tile).
+  bool Queued(int column, int row, int sheet, int tile) const {
+    for (const BlockReplacement& b : Queue())
+      if (b.column == column && b.row == row - 1 && b.sheet == sheet && b.tile == tile) return true;
+    return false;
+  }
 };
 using CellList = std::vector<std::array<int, 4>>;
 
@@ -102,13 +126,6 @@ class Level1ObjectTest : public Level1Test {
     ProtectionEnded = AngelAbsent = 1;
     MaxEnergy = Energy = 100000;
   }
-  // A sprite counts as there while it is in the table and not killed.
-  static bool Present(int key) {
-    const int e = FindSprite(key);
-    return e >= 0 && SpriteRemoval[e] == -1;
-  }
-  static int X(int key) { return SpriteX[FindSprite(key)]; }
-  static int Y(int key) { return SpriteY[FindSprite(key)]; }
 };
 
 // Level 1 started in the boss room (start 11) with energy to spare.

@@ -10,7 +10,7 @@
 namespace level1test {
 namespace {
 
-class Movers : public Level1ObjectTest {};
+using Movers = Level1ObjectTest;
 
 // A lift of the test's own: keys, place and ends are none of the level's.
 constexpr int kFront = 4216, kRear = 4217, kLiftX = 1270, kLiftY = 2300, kLeftEnd = 1240, kRightEnd = 1274;

@@ -20,19 +20,10 @@ constexpr Slot kHopCounterSlot = kDwarfHopCounter;
 constexpr Slot kHopDirectionSlot = kDwarfHopDirection;
 constexpr Slot kFlapSlot = kBeeFlap;
 
-class Timelines : public Level1ObjectTest {
- protected:
-  void SetUp() override {
-    Level1ObjectTest::SetUp();
-    EdgeXAbsPos = 300;
-    EdgeYAbsPos = 600;
-  }
-  // The hero's touch box lies around (EdgeXAbsPos + 66, EdgeYAbsPos + 90).
-  int TouchX() const { return EdgeXAbsPos + 66; }
-  int TouchY() const { return EdgeYAbsPos + 90; }
-};
+using Timelines = Level1ObjectTest;
 
 TEST_F(Timelines, WormRisesBitesAndSinksOnItsTimeline) {
+  View(300, 600);
   const int key = 4000, delay = 5;
   const Slot slot = kVillageWormFirst;
   int created = 0, first_hurt = 0, gone = 0;
@@ -63,6 +54,7 @@ TEST_F(Timelines, WormRisesBitesAndSinksOnItsTimeline) {
 }
 
 TEST_F(Timelines, WormWaitsAgainAfterACycleAndCountsOnlyInView) {
+  View(300, 600);
   const int key = 4000, x = 700;
   const Slot slot = kVillageWormFirst;
   struct Case {
@@ -116,6 +108,7 @@ std::set<int> LitCounts(Timelines& t, bool sputter, int on, int off, Slot slot) 
 }
 
 TEST_F(Timelines, HazardsShowOnTheirCountsAndStartOver) {
+  View(300, 600);
   std::set<int> sputter;
   for (int n : {1, 2, 11, 12, 13, 19, 20, 21, 26, 27, 28}) sputter.insert(n);
   for (int n = 38; n <= 74; ++n) sputter.insert(n);
@@ -144,6 +137,7 @@ TEST_F(Timelines, HazardsShowOnTheirCountsAndStartOver) {
 }
 
 TEST_F(Timelines, HazardSpritesTakeTheirPlaceAndImages) {
+  View(300, 600);
   FlickerHazard(4201, 4202, 500, 600, 622, 10, 30, kFlickerRowA2);
   ASSERT_TRUE(Present(4201));
   ASSERT_TRUE(Present(4202));
@@ -163,6 +157,7 @@ TEST_F(Timelines, HazardSpritesTakeTheirPlaceAndImages) {
 }
 
 TEST_F(Timelines, AHazardPairHurtsOncePerFrame) {
+  View(300, 600);
   const int far = TouchY() + 200;
   struct Case {
     const char* name;
@@ -186,6 +181,7 @@ TEST_F(Timelines, AHazardPairHurtsOncePerFrame) {
 }
 
 TEST_F(Timelines, DwarfHopsEndHigherByFourLinesAHeightStep) {
+  View(300, 600);
   struct Case {
     int height, dx;
     int pixels;  // a frame's step: leftward steps below 4 count their remainder twice
@@ -218,6 +214,7 @@ TEST_F(Timelines, DwarfHopsEndHigherByFourLinesAHeightStep) {
 }
 
 TEST_F(Timelines, BeeWingsFollowTheBeeState) {
+  View(300, 600);
   struct Case {
     int state, calls, a_slot, b_slot;
   } cases[] = {
@@ -241,6 +238,7 @@ TEST_F(Timelines, BeeWingsFollowTheBeeState) {
 }
 
 TEST_F(Timelines, BeeHoversOnTheSineTable) {
+  View(300, 600);
   const std::uint8_t* sine = ImageSlots[189];
   ASSERT_NE(sine, nullptr);
   BeeHover();  // no bee: nothing counts
@@ -259,6 +257,7 @@ TEST_F(Timelines, BeeHoversOnTheSineTable) {
 // A SIN-4 file shorter than the 35 entries: past its end the bee rests at
 // the hover line instead of reading the memory behind the block.
 TEST_F(Timelines, BeeHoverPastAShortSineTableRestsAtTheHoverLine) {
+  View(300, 600);
   std::uint8_t* table = HeapBlockAlloc(10);
   ASSERT_NE(table, nullptr);
   for (int i = 0; i < 10; ++i) table[i] = static_cast<std::uint8_t>(-(i + 1));

@@ -9,18 +9,15 @@
 namespace level1test {
 namespace {
 
-class Traps : public Level1ObjectTest {
- protected:
-  void SetUp() override {
-    Level1ObjectTest::SetUp();
-    // Stick edges: right below -500, left above -100 (x); down below -500,
-    // up above -100 (y).
-    StickRightEdge = StickDownEdge = -500;
-    StickLeftEdge = StickUpEdge = -100;
-    for (int& k : KeyFlags) k = 1;
-  }
-  static bool Shows(int key, int slot) { return SpriteImage[FindSprite(key)] == ImageSlots[slot]; }
-};
+using Traps = Level1ObjectTest;
+
+// The compass sticks' edges: right below -500, left above -100 (x); down
+// below -500, up above -100 (y); and no key held.
+void CompassSticks() {
+  StickRightEdge = StickDownEdge = -500;
+  StickLeftEdge = StickUpEdge = -100;
+  for (int& k : KeyFlags) k = 1;
+}
 
 // A cannon of the test's own: its key is none of the level's and it fires
 // at a count of 100.
@@ -193,6 +190,7 @@ TEST_F(Traps, TheSpearIsDangerousFromItsSecondToItsFiftyFirstCallThenRestsWithTe
 }
 
 TEST_F(Traps, TheSignShowsTheDirectionPushed) {
+  CompassSticks();
   constexpr int L = 0, R = -900, M = -300, U = 0, D = -900;
   struct Case {
     const char* name;
@@ -249,6 +247,7 @@ TEST_F(Traps, TheSignShowsTheDirectionPushed) {
 }
 
 TEST_F(Traps, ASignAlreadyInPlaceLetsTheNextCaseDecide) {
+  CompassSticks();
   EdgeXAbsPos = 1700;
   EdgeYAbsPos = 2042;
   JoyX = 0;  // left
