@@ -26,7 +26,7 @@ struct DropCycle {
   int formed_again = 0;  // the frame of the next drop
 };
 
-TEST_F(Falling, DropsFallSplashAndFormAgain) {
+TEST_F(Falling, DropsFallSplashAndFormAgainWithTestArguments) {
   View(300, 100);
   struct Case {
     const char* name;
@@ -101,7 +101,7 @@ TEST_F(Falling, DropsFallSplashAndFormAgain) {
   }
 }
 
-TEST_F(Falling, DropsStayOutsideTheirViewAndAShotDropWaitsForThePeriod) {
+TEST_F(Falling, DropsStayOutsideTheirViewAndAShotDropWaitsForThePeriodWithTestArguments) {
   View(300, 100);
   struct Case {
     const char* name;
@@ -131,7 +131,7 @@ TEST_F(Falling, DropsStayOutsideTheirViewAndAShotDropWaitsForThePeriod) {
   EXPECT_EQ(frame, 77);
 }
 
-TEST_F(Falling, DropsHurtOnTouch) {
+TEST_F(Falling, DropsHurtOnTouchWithTestArguments) {
   View(300, 100);
   EdgeYAbsPos = 100;
   CreateSprite(ImageSlots[27], nullptr, 4300, 16, 16, EdgeXAbsPos + 66, EdgeYAbsPos + 90, 0);
@@ -254,7 +254,7 @@ TEST_F(Falling, TheBouncingStoneArcsElevenTimesAndRearmsLate) {
   EXPECT_EQ(S(kStoneRearm), 0);
 }
 
-TEST_F(Falling, BreakingBlocksCrumbleWhenTheViewStandsOnThem) {
+TEST_F(Falling, BreakingBlocksCrumbleWhenTheViewStandsOnThemWithTestArguments) {
   View(300, 100);
   const int tx = 1000, ty = 700;
   struct Case {

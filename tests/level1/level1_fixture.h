@@ -20,6 +20,7 @@
 #include "levels_common/object_watch.h"
 #include "machine/dos.h"
 #include "platform/block_map.h"
+#include "sound/dsp.h"
 
 namespace level1test {
 
@@ -71,6 +72,7 @@ class Level1Test : public ::testing::Test, public rulestest::FatalStops {
     StartLevelNumber = 1;
   }
   void TearDown() override {
+    SoundCard = 3;  // no card, as at load time
     vpc::SetHostSink(nullptr);
     rulestest::ResetGame();
     FreeArenas();
@@ -87,6 +89,16 @@ class Level1Test : public ::testing::Test, public rulestest::FatalStops {
   // The queued block replacements since the queue was last emptied.
   std::vector<BlockReplacement> Queue() const {
     return std::vector<BlockReplacement>(BlockReplaceQueue, BlockReplaceQueue + BlockReplaceCount);
+  }
+};
+
+// The whole-program runs of the level: skipped where the data set has no
+// level 1.
+class Level1RunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(std::filesystem::path(VELDO_TEST_DATA) / "l1_DTA" / "ALL.FIL"))
+      GTEST_SKIP() << "no level 1 data";
   }
 };
 

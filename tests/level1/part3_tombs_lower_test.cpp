@@ -227,6 +227,57 @@ void ArrowTrapsComeAndGoEachOnItsPause() {
   }
 }
 
+// An object whose zone the level leaves without taking it away: one step
+// inside an edge it runs (what `state` reads changes over four frames), one
+// step outside it holds where and as it is, and back inside it runs on.
+void ExpectRunsInsideHoldsOutside(const std::function<std::vector<int>()>& state, int in_x, int in_y, int out_x,
+                                  int out_y) {
+  SCOPED_TRACE(testing::Message() << "inside at " << in_x << "," << in_y);
+  const auto frames = [](int x, int y) {
+    for (int f = 0; f < 4; ++f) Lower(x, y);
+  };
+  Lower(in_x, in_y);
+  std::vector<int> before = state();
+  frames(in_x, in_y);
+  EXPECT_NE(state(), before) << "one step inside: runs";
+  before = state();
+  frames(out_x, out_y);
+  EXPECT_EQ(state(), before) << "one step outside: holds";
+  frames(in_x, in_y);
+  EXPECT_NE(state(), before) << "back inside: runs on";
+}
+// The places of the sprites and the values of the slots.
+std::vector<int> PlacesAndSlots(std::initializer_list<int> keys, std::initializer_list<Slot> slots) {
+  std::vector<int> out;
+  for (int key : keys) {
+    out.push_back(Alive(key) ? objecttest::PixelX(key) : -1);
+    out.push_back(Alive(key) ? Yof(key) : -1);
+  }
+  for (Slot s : slots) out.push_back(S(s));
+  return out;
+}
+
+// The spears run while the view is right of 1700 and below 1550.
+void SpearsRunOnlyInsideTheirZone() {
+  const auto spears = [] {
+    return PlacesAndSlots({4150, 4151, 4152, 4153, 4154, 4155}, {kSpearFirst, kSpearFirst + 1, kSpearFirst + 2,
+                                                                 kSpearFirst + 3, kSpearFirst + 4, kSpearFirst + 5});
+  };
+  ExpectRunsInsideHoldsOutside(spears, 1701, 1800, 1700, 1800);
+  ExpectRunsInsideHoldsOutside(spears, 1970, 1551, 1970, 1550);
+}
+
+// The arrow room's walker pair runs while the view is inside 1100 < x <
+// 1700, y > 2150.
+void ArrowRoomWalkersRunOnlyInsideTheirZone() {
+  const auto walkers = [] {
+    return PlacesAndSlots({4099, 4100, 4101, 4102, 4103, 4104}, {kArrowWalkerA, kArrowWalkerB});
+  };
+  ExpectRunsInsideHoldsOutside(walkers, 1101, 2300, 1100, 2300);
+  ExpectRunsInsideHoldsOutside(walkers, 1699, 2300, 1700, 2300);
+  ExpectRunsInsideHoldsOutside(walkers, 1400, 2151, 1400, 2150);
+}
+
 // The staircase creature: its head A (4084), head B (4085) and legs (4086).
 constexpr int kStairKeys[3] = {4084, 4085, 4086};
 
@@ -714,6 +765,8 @@ const objecttest::ObjectRow kRows[] = {
     {"lower_tombs_spears_thrust_hold_and_rest_each_on_its_own_clock", SpearsKeepTheirClocks},
     {"side_shooters_burst_at_their_ends_and_rest_their_pauses", SideShootersBurstAtTheirEndsAndRestTheirPauses},
     {"arrow_traps_come_and_go_each_on_its_pause", ArrowTrapsComeAndGoEachOnItsPause},
+    {"spears_run_only_inside_their_zone", SpearsRunOnlyInsideTheirZone},
+    {"arrow_room_walkers_run_only_inside_their_zone", ArrowRoomWalkersRunOnlyInsideTheirZone},
     {"lower_tombs_spears_cost_100_a_frame_while_out", SpearsCost100AFrame},
     {"falling_shots_drop_3_a_frame_burst_and_come_again",
      [] {

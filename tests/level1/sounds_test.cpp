@@ -4,9 +4,9 @@
 // stages.
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/extras.h"
@@ -74,6 +74,31 @@ std::vector<SoundStart> Every(int id, int first, int last, int step = 1) {
 std::vector<SoundStart> Join(std::vector<SoundStart> a, const std::vector<SoundStart>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
+}
+
+// Each row from empty sprite and slot tables (and what `fresh` sets), its
+// setup, then its frames at the view the setup left, the redraw queue
+// emptied before each.
+void ExpectRowsHeard(
+    const std::vector<SoundRow>& rows, const std::function<void()>& fresh = [] {}) {
+  AllAudible();
+  for (const SoundRow& r : rows) {
+    SCOPED_TRACE(r.name);
+    SpriteCount = 0;
+    HeroShotCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    fresh();
+    StopAllSamples();
+    r.setup();
+    const int x = EdgeXAbsPos, y = EdgeYAbsPos;
+    EXPECT_EQ(Heard(r.frames,
+                    [&] {
+                      ViewAt(x, y);
+                      BlockReplaceCount = 0;
+                      r.frame();
+                    }),
+              r.heard);
+  }
 }
 
 TEST_F(Level1ObjectTest, CreaturesStonesAndTrapsStartTheirSounds) {
@@ -186,74 +211,40 @@ TEST_F(Level1ObjectTest, CreaturesStonesAndTrapsStartTheirSounds) {
   }
 }
 
+// A row of a lower-tombs trap alone at the view (x, y): the objects whose
+// slots are held stay back (a pause that does not end in the row).
+SoundRow Alone(const char* name, int x, int y, const std::vector<Slot>& held, int frames,
+               std::vector<SoundStart> heard) {
+  return {name,
+          0,
+          [=] {
+            ViewAt(x, y);
+            for (Slot s : held) S(s) = -1000;
+          },
+          Level1LowerTombs,
+          frames,
+          std::move(heard)};
+}
+
 // The lower tombs' traps as the part runs them, each alone (the others of
 // its kind held back by their pause): the side shooters start 68 as a shot
 // is made and, 16 frames later, burst on screen with 22 (flying right) or 25
 // (flying left); an arrow trap starts 69 on the even counts 2..12 and
 // 70..82; a spear 69 while it thrusts and draws back.
 TEST_F(Tombs, TheLowerTombsTrapsStartTheirSounds) {
-  const auto hold = [](std::initializer_list<Slot> slots) {
-    for (Slot s : slots) S(s) = -1000;
-  };
   const std::vector<SoundRow> rows = {
-      {"side_shooter_4060",
-       0,
-       [&] {
-         ViewAt(900, 2500);
-         hold({kSideShotB, kSideShotC});
-       },
-       Level1LowerTombs,
-       40,
-       {{1, 68}, {17, 22}}},
-      {"side_shooter_4061",
-       0,
-       [&] {
-         ViewAt(900, 2700);
-         hold({kSideShotA, kSideShotC});
-       },
-       Level1LowerTombs,
-       40,
-       {{1, 68}, {17, 22}}},
-      {"side_shooter_4062",
-       0,
-       [&] {
-         ViewAt(900, 2600);
-         hold({kSideShotA, kSideShotB});
-       },
-       Level1LowerTombs,
-       40,
-       {{1, 68}, {17, 25}}},
-      {"arrow_trap_4108", 0,
-       [&] {
-         ViewAt(1310, 2230);
-         hold({kArrowTrapB, kArrowTrapC, kArrowTrapD});
-       },
-       Level1LowerTombs, 90, Join(Every(69, 3, 13, 2), Every(69, 71, 83, 2))},
-      {"spear_4150", 0,
-       [&] {
-         ViewAt(1970, 1800);
-         S(kStairState) = -1;  // the staircase creature beaten
-         hold({kFallingShotA, kFallingShotB});
-         hold({kSpearFirst + 1, kSpearFirst + 2, kSpearFirst + 3, kSpearFirst + 4, kSpearFirst + 5});
-       },
-       Level1LowerTombs, 60, Join(Every(69, 2, 15), Every(69, 37, 51))},
+      Alone("side_shooter_4060", 900, 2500, {kSideShotB, kSideShotC}, 40, {{1, 68}, {17, 22}}),
+      Alone("side_shooter_4061", 900, 2700, {kSideShotA, kSideShotC}, 40, {{1, 68}, {17, 22}}),
+      Alone("side_shooter_4062", 900, 2600, {kSideShotA, kSideShotB}, 40, {{1, 68}, {17, 25}}),
+      Alone("arrow_trap_4108", 1310, 2230, {kArrowTrapB, kArrowTrapC, kArrowTrapD}, 90,
+            Join(Every(69, 3, 13, 2), Every(69, 71, 83, 2))),
+      // The staircase creature and the falling shots held back too.
+      Alone("spear_4150", 1970, 1800,
+            {kStairState, kFallingShotA, kFallingShotB, kSpearFirst + 1, kSpearFirst + 2, kSpearFirst + 3,
+             kSpearFirst + 4, kSpearFirst + 5},
+            60, Join(Every(69, 2, 15), Every(69, 37, 51))),
   };
-  AllAudible();
-  for (const SoundRow& r : rows) {
-    SCOPED_TRACE(r.name);
-    SpriteCount = 0;
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
-    StopAllSamples();
-    r.setup();
-    const int x = EdgeXAbsPos, y = EdgeYAbsPos;
-    EXPECT_EQ(Heard(r.frames,
-                    [&] {
-                      ViewAt(x, y);
-                      BlockReplaceCount = 0;
-                      r.frame();
-                    }),
-              r.heard);
-  }
+  ExpectRowsHeard(rows);
 }
 
 // The village's scenes with the part's own script.
@@ -267,7 +258,7 @@ TEST_F(Level1ObjectTest, VillageScenesStartTheirSounds) {
          S(kSpellDoor) = 20;
          S(kDoorR4) = S(kDoorS6) = -1;
        },
-       [] {},
+       Level1Part1,
        1,
        {{1, 24}}},
       // Arriving on the lower village's teleporter.
@@ -277,7 +268,7 @@ TEST_F(Level1ObjectTest, VillageScenesStartTheirSounds) {
          ViewAt(240, 680);
          StartDelay = -1;
        },
-       [] {},
+       Level1Part1,
        1,
        {{1, 38}}},
       // A shot into the wall spot.
@@ -287,7 +278,7 @@ TEST_F(Level1ObjectTest, VillageScenesStartTheirSounds) {
          ViewAt(1350, 600);
          FlyingHeroShot(1410, 690);
        },
-       [] {},
+       Level1Part1,
        1,
        {{1, 25}}},
       // The passage switch thrown with fire at the top right.
@@ -297,29 +288,14 @@ TEST_F(Level1ObjectTest, VillageScenesStartTheirSounds) {
          ViewAt(1740, 140);
          JoyFire1 = 0;
        },
-       [] {},
+       Level1Part1,
        1,
        {{1, 48}}},
   };
-  AllAudible();
-  for (const SoundRow& r : rows) {
-    SCOPED_TRACE(r.name);
-    SpriteCount = 0;
-    HeroShotCount = 0;
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+  ExpectRowsHeard(rows, [] {
     S(kPart1Phase) = 1;
     JoyFire1 = 1;
-    StopAllSamples();
-    r.setup();
-    const int x = EdgeXAbsPos, y = EdgeYAbsPos;
-    EXPECT_EQ(Heard(r.frames,
-                    [&] {
-                      ViewAt(x, y);
-                      BlockReplaceCount = 0;
-                      Level1Part1();
-                    }),
-              r.heard);
-  }
+  });
 }
 
 // The passage switch turns only with fire, from x 1735 and y 146 up: its

@@ -21,7 +21,7 @@ int XAfter(int frames, Call call) {
   return X(kA);
 }
 
-TEST_F(Walkers, PartsAreMadeFirstAndTheHeadsFollowTheLegs) {
+TEST_F(Walkers, PartsAreMadeFirstAndTheHeadsFollowTheLegsWithTestArguments) {
   View(1000, 500);
   HeroFacing = 1;
   NotJumping = 1;
@@ -46,7 +46,7 @@ TEST_F(Walkers, PartsAreMadeFirstAndTheHeadsFollowTheLegs) {
 
 // The left walker 80 units right of the view (x 1080) as the hero stands,
 // faces and jumps; -1 walks left, 0 stands, 1 runs right.
-TEST_F(Walkers, TheLeftWalkerFleesOnlyUpToItsFleeLimit) {
+TEST_F(Walkers, TheLeftWalkerFleesOnlyUpToItsFleeLimitWithTestArguments) {
   View(1000, 500);
   HeroFacing = 1;
   NotJumping = 1;
@@ -90,7 +90,7 @@ TEST_F(Walkers, TheLeftWalkerFleesOnlyUpToItsFleeLimit) {
   }
 }
 
-TEST_F(Walkers, TheRightWalkerFleesFromTheFleeLimitOn) {
+TEST_F(Walkers, TheRightWalkerFleesFromTheFleeLimitOnWithTestArguments) {
   View(1000, 500);
   HeroFacing = 1;
   NotJumping = 1;
@@ -125,7 +125,7 @@ TEST_F(Walkers, TheRightWalkerFleesFromTheFleeLimitOn) {
 
 // Walking or fleeing, the legs run through nine images, a change every
 // third frame, each change a step of 2 pixels; the heads stay over them.
-TEST_F(Walkers, EveryWalkOfBothWalkersRunsItsNineLegImages) {
+TEST_F(Walkers, EveryWalkOfBothWalkersRunsItsNineLegImagesWithTestArguments) {
   View(1000, 500);
   HeroFacing = 1;
   NotJumping = 1;
@@ -174,7 +174,7 @@ TEST_F(Walkers, EveryWalkOfBothWalkersRunsItsNineLegImages) {
   }
 }
 
-TEST_F(Walkers, OnlyTheFirstHeadHurts) {
+TEST_F(Walkers, OnlyTheFirstHeadHurtsWithTestArguments) {
   View(1000, 500);
   HeroFacing = 1;
   NotJumping = 1;
