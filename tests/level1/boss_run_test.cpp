@@ -130,11 +130,8 @@ void ExpectTheFightWonAndLevel2Begun(const Seen& s) {
   EXPECT_EQ(s.fill, s.recorded + s.planes);  // level 1's memory given back
 }
 
-class Level1BossRun : public ::testing::Test {
+class Level1BossRun : public Level1RunTest {
  protected:
-  void SetUp() override {
-    if (!fs::exists(fs::path(VELDO_TEST_DATA) / "l1_DTA" / "ALL.FIL")) GTEST_SKIP() << "no level 1 data";
-  }
   // Plays the keys from the start position; `check` looks at what the run
   // showed, and the run wrote its pictures.
   static void PlayThrough(int position, Events events, int retraces, const std::string& name,

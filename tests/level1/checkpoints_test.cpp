@@ -12,19 +12,7 @@
 namespace level1test {
 namespace {
 
-class Checkpoints : public Level1Test {
- protected:
-  void SetUp() override {
-    Level1Test::SetUp();
-    Start();
-    ClearBlockQueue();
-  }
-  bool Queued(int column, int row, int sheet, int tile) const {
-    for (const BlockReplacement& b : Queue())
-      if (b.column == column && b.row == row - 1 && b.sheet == sheet && b.tile == tile) return true;
-    return false;
-  }
-};
+using Checkpoints = Blocks;
 
 TEST_F(Checkpoints, ArrivalStoresTheCheckpointInsideItsRectangle) {
   struct Case {

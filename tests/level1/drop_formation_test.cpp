@@ -3,8 +3,8 @@
 // 48 frames have passed and every drop has fallen far enough.
 #include <vector>
 
-#include "level1_fixture.h"
 #include "machine/clock.h"
+#include "part1_fixture.h"
 #include "platform/controls.h"
 
 namespace level1test {
@@ -28,48 +28,45 @@ struct Field {
   std::vector<int> periods_at_10, periods_at_90;  // drawn at those hundredths
 };
 
-class DropFormation2 : public Level1ObjectTest {
- protected:
-  void SetUp() override {
-    Level1ObjectTest::SetUp();
-    JoyFire1 = 1;
-    V(kLevel1FormationA) = 2;
+using DropFormation2 = Part1Test;
+
+// A frame of the field's script at its view.
+void Frame(const Field& f) {
+  EdgeXAbsPos = f.x;
+  EdgeYAbsPos = f.y;
+  BlockReplaceCount = 0;
+  f.script();
+}
+// The field in drop formation 2, at its view.
+void Check(const Field& f) {
+  V(kLevel1FormationA) = 2;
+  SCOPED_TRACE(f.name);
+  // The draw: a pick of where the run of three fixed periods starts (and,
+  // for the big drops, whether it rises or falls); the rest from the clock.
+  for (const auto& [hundredth, periods] : {std::pair{10, f.periods_at_10}, std::pair{90, f.periods_at_90}}) {
+    SCOPED_TRACE(hundredth);
+    ScriptSlots[f.frames_slot] = 0;
+    ClockAtHundredth(hundredth);
+    Frame(f);
+    EXPECT_EQ(ScriptSlots[f.frames_slot], 1);
+    for (int i = 0; i < f.drops; ++i) EXPECT_EQ(ScriptSlots[f.periods_slot + i], periods[std::size_t(i)]) << i;
   }
-  static void Frame(const Field& f) {
-    EdgeXAbsPos = f.x;
-    EdgeYAbsPos = f.y;
-    BlockReplaceCount = 0;
-    f.script();
+  // A new draw only past 48 frames with every drop past its count.
+  const struct {
+    int frames, lowest;
+    bool draws;
+  } redraws[] = {{48, f.fallen + 1, false}, {49, f.fallen, false}, {49, f.fallen + 1, true}};
+  for (const auto& r : redraws) {
+    SCOPED_TRACE(testing::Message() << r.frames << " frames, lowest drop " << r.lowest);
+    ScriptSlots[f.frames_slot] = r.frames;
+    for (int i = 0; i < f.drops; ++i) ScriptSlots[f.first_drop + i] = f.fallen + 4;
+    ScriptSlots[f.first_drop + 2] = r.lowest;
+    for (int i = 0; i < f.drops; ++i) ScriptSlots[f.periods_slot + i] = 99;
+    Frame(f);
+    EXPECT_EQ(ScriptSlots[f.frames_slot], r.draws ? 1 : r.frames + 1);
+    EXPECT_EQ(ScriptSlots[f.periods_slot] != 99, r.draws);
   }
-  static void Check(const Field& f) {
-    SCOPED_TRACE(f.name);
-    // The draw: a pick of where the run of three fixed periods starts (and,
-    // for the big drops, whether it rises or falls); the rest from the clock.
-    for (const auto& [hundredth, periods] : {std::pair{10, f.periods_at_10}, std::pair{90, f.periods_at_90}}) {
-      SCOPED_TRACE(hundredth);
-      ScriptSlots[f.frames_slot] = 0;
-      ClockAtHundredth(hundredth);
-      Frame(f);
-      EXPECT_EQ(ScriptSlots[f.frames_slot], 1);
-      for (int i = 0; i < f.drops; ++i) EXPECT_EQ(ScriptSlots[f.periods_slot + i], periods[std::size_t(i)]) << i;
-    }
-    // A new draw only past 48 frames with every drop past its count.
-    const struct {
-      int frames, lowest;
-      bool draws;
-    } redraws[] = {{48, f.fallen + 1, false}, {49, f.fallen, false}, {49, f.fallen + 1, true}};
-    for (const auto& r : redraws) {
-      SCOPED_TRACE(testing::Message() << r.frames << " frames, lowest drop " << r.lowest);
-      ScriptSlots[f.frames_slot] = r.frames;
-      for (int i = 0; i < f.drops; ++i) ScriptSlots[f.first_drop + i] = f.fallen + 4;
-      ScriptSlots[f.first_drop + 2] = r.lowest;
-      for (int i = 0; i < f.drops; ++i) ScriptSlots[f.periods_slot + i] = 99;
-      Frame(f);
-      EXPECT_EQ(ScriptSlots[f.frames_slot], r.draws ? 1 : r.frames + 1);
-      EXPECT_EQ(ScriptSlots[f.periods_slot] != 99, r.draws);
-    }
-  }
-};
+}
 
 TEST_F(DropFormation2, Part1sBigDropsDrawTheirPeriods) {
   S(kPart1Phase) = 1;  // part 1's second phase

@@ -30,11 +30,6 @@ struct Row {
   int cost;                     // energy lost in the frame, or kDies
 };
 
-void View(int x, int y) {
-  EdgeXAbsPos = x;
-  EdgeYAbsPos = y;
-}
-
 // The hero's touch box holds a sprite whose top-left corner lies at the view
 // + (60, 85) with five pixels or more to spare on each side, for sprites of
 // 8 .. 32 pixels and 16 .. 40 lines; 60 lines lower it is out of reach.
@@ -190,16 +185,12 @@ std::vector<Row> VillageRows() {
               {
                   {"big drop", 300, 600,
                    [](bool t) {
+                     S(kPart1Phase) = 1;  // back from the side area
+                     V(kLevel1FormationA) = 0;
                      S(kBigDropFirst) = 5;
                      Near(4020, 16, 16, t);
                    },
-                   [] { BigFallingDrop(kBigDropFirst, 45, 1052, 4020, 35); }, 80},
-                  {"tumbling stone", 300, 600,
-                   [](bool t) {
-                     S(kStone) = 1;
-                     Near(4040, 32, 32, t);
-                   },
-                   [] { TumblingStones(4040, kStone, kStoneBounces, 0); }, 75},
+                   Level1Part1, 80},
                   {"thrown stone", 300, 600,
                    [](bool t) {
                      S(kFatherStoneThrown) = 5;
@@ -237,25 +228,6 @@ std::vector<Row> VillageRows() {
                      Near(4058, 16, 16, t, 4);  // 4 units left first
                    },
                    WallCannons, 100},
-                  {"gallery shot", 500, 650,
-                   [](bool t) {
-                     S(kGalleryShotA) = 190;
-                     Near(4047, 16, 16, t);
-                   },
-                   [] { HorizontalShot(4047, kGalleryShotA, 732, 190); }, 750},
-                  {"bee's shot", 1450, 860,
-                   [](bool t) {
-                     S(kBeeShot) = 50;
-                     Near(4055, 16, 16, t);
-                   },
-                   [] { BeeShot(4055, kBeeShot, 945, 50); }, 75},
-                  {"left walker's head", 1000, 500,
-                   [](bool t) {
-                     Near(4064, 20, 40, t);
-                     Near(4065, 20, 40, t, 10);
-                     Near(4066, 32, 32, t, 2, 24);
-                   },
-                   [] { CaveWalkerLeft(4064, 4065, 4066, 1030, 1721, 900, 1206, 1210, 1); }, 500},
               });
   return rows;
 }
@@ -343,6 +315,33 @@ TEST_F(Tombs, WhatCostsEnergyInTheTombs) {
   AddTouchers(rows, 3,
               {
                   {"side shot", 900, 2444, [](bool t) { Near(4060, 16, 16, t); }, Level1LowerTombs, 100},
+                  {"tumbling stone", 300, 600,
+                   [](bool t) {
+                     S(kStone) = 1;
+                     Near(4040, 32, 32, t);
+                   },
+                   Level1UpperTombs, 75},
+                  {"gallery shot", 500, 650,
+                   [](bool t) {
+                     S(kGalleryEnergyTaken) = 1;  // the gallery works, its door shut
+                     S(kGalleryShotA) = 190;
+                     Near(4047, 16, 16, t);
+                   },
+                   Level1UpperTombs, 750},
+                  {"bee's shot", 1450, 860,
+                   [](bool t) {
+                     S(kBeeState) = 5;  // the bee gone, its last shot flying
+                     S(kBeeShot) = 50;
+                     Near(4055, 16, 16, t);
+                   },
+                   Level1UpperTombs, 75},
+                  {"left walker's head", 1000, 1560,
+                   [](bool t) {
+                     Near(4064, 20, 40, t);
+                     Near(4065, 20, 40, t, 10);
+                     Near(4066, 32, 32, t, 2, 24);
+                   },
+                   Level1LowerTombsBelow, 500},
                   {"spear", 1970, 1800,
                    [](bool t) {
                      S(kSpearFirst) = 20;

@@ -15,15 +15,7 @@ constexpr Slot kDropSlot = kDropFirst;
 constexpr Slot kStoneSlot = kStone;
 constexpr Slot kBounceSlot = kStoneBounces;
 
-class Falling : public Level1ObjectTest {
- protected:
-  void SetUp() override {
-    Level1ObjectTest::SetUp();
-    EdgeXAbsPos = 300;
-    EdgeYAbsPos = 100;
-  }
-  bool Shows(int key, int slot) { return Present(key) && SpriteImage[FindSprite(key)] == ImageSlots[slot]; }
-};
+using Falling = Level1ObjectTest;
 
 // One cycle of a drop as the counts show it.
 struct DropCycle {
@@ -34,7 +26,8 @@ struct DropCycle {
   int formed_again = 0;  // the frame of the next drop
 };
 
-TEST_F(Falling, DropsFallSplashAndFormAgain) {
+TEST_F(Falling, DropsFallSplashAndFormAgainWithTestArguments) {
+  View(300, 100);
   struct Case {
     const char* name;
     std::function<void()> step;
@@ -108,7 +101,8 @@ TEST_F(Falling, DropsFallSplashAndFormAgain) {
   }
 }
 
-TEST_F(Falling, DropsStayOutsideTheirViewAndAShotDropWaitsForThePeriod) {
+TEST_F(Falling, DropsStayOutsideTheirViewAndAShotDropWaitsForThePeriodWithTestArguments) {
+  View(300, 100);
   struct Case {
     const char* name;
     std::function<void()> step;
@@ -137,7 +131,8 @@ TEST_F(Falling, DropsStayOutsideTheirViewAndAShotDropWaitsForThePeriod) {
   EXPECT_EQ(frame, 77);
 }
 
-TEST_F(Falling, DropsHurtOnTouch) {
+TEST_F(Falling, DropsHurtOnTouchWithTestArguments) {
+  View(300, 100);
   EdgeYAbsPos = 100;
   CreateSprite(ImageSlots[27], nullptr, 4300, 16, 16, EdgeXAbsPos + 66, EdgeYAbsPos + 90, 0);
   S(kDropSlot) = 5;
@@ -148,6 +143,7 @@ TEST_F(Falling, DropsHurtOnTouch) {
 // dx of each bounce of a tumbling stone, in x units, and what the bounces
 // do to y.
 TEST_F(Falling, TumblingStonesBounceEightTimesThenShatter) {
+  View(300, 100);
   struct Case {
     int parity;
     std::vector<int> dx;
@@ -201,6 +197,7 @@ TEST_F(Falling, TumblingStonesBounceEightTimesThenShatter) {
 }
 
 TEST_F(Falling, TheStoneSpinsThroughItsFourImages) {
+  View(300, 100);
   CreateSprite(ImageSlots[45], nullptr, 4040, 32, 32, 600, 300, 1);
   S(kStoneSlot) = 1;
   const int expected[] = {45, 45, 46, 46, 46, 47, 47, 47, 48, 48, 48, 45, 45};
@@ -212,6 +209,7 @@ TEST_F(Falling, TheStoneSpinsThroughItsFourImages) {
 }
 
 TEST_F(Falling, TheThrownStoneFliesAnArcAndShatters) {
+  View(300, 100);
   CreateSprite(ImageSlots[45], nullptr, 129, 32, 32, 800, 400, 1);
   S(kFatherStoneThrown) = 1;
   int top = 400, y73 = 0, frames = 0;
@@ -230,6 +228,7 @@ TEST_F(Falling, TheThrownStoneFliesAnArcAndShatters) {
 }
 
 TEST_F(Falling, TheBouncingStoneArcsElevenTimesAndRearmsLate) {
+  View(300, 100);
   CreateSprite(ImageSlots[45], nullptr, 129, 32, 32, 800, 200, 1);
   S(kCreatureStone) = 1;
   std::vector<int> landings;  // y at the start of each arc
@@ -255,7 +254,8 @@ TEST_F(Falling, TheBouncingStoneArcsElevenTimesAndRearmsLate) {
   EXPECT_EQ(S(kStoneRearm), 0);
 }
 
-TEST_F(Falling, BreakingBlocksCrumbleWhenTheViewStandsOnThem) {
+TEST_F(Falling, BreakingBlocksCrumbleWhenTheViewStandsOnThemWithTestArguments) {
+  View(300, 100);
   const int tx = 1000, ty = 700;
   struct Case {
     int edge_x, edge_y;

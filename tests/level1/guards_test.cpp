@@ -14,7 +14,7 @@ constexpr Slot kGuardSlot = kFlyingGuard1;
 constexpr Slot kPopUpTimerSlot = kGuard1Timer;
 constexpr Slot kPopUpBombSlot = kGuard1Bomb;
 
-class Guards : public Level1ObjectTest {};
+using Guards = Level1ObjectTest;
 
 TEST_F(Guards, ThePatrolLoopCloses) {
   int dx = 0, dy = 0;
@@ -29,7 +29,7 @@ TEST_F(Guards, ThePatrolLoopCloses) {
 // x1 500, x2 700: the view stands at 600; the guard comes at (650, 400).
 void Guard() { ShootingGuard(500, 700, kGuardSlot, 4110, 4111, 650, 400, 4112, 4113, 13); }
 
-TEST_F(Guards, AFlyingGuardRisesLoopsAndBombs) {
+TEST_F(Guards, AFlyingGuardRisesLoopsAndBombsWithTestArguments) {
   EdgeXAbsPos = 600;
   EdgeYAbsPos = 100;
   Guard();
@@ -56,7 +56,7 @@ TEST_F(Guards, AFlyingGuardRisesLoopsAndBombs) {
 
 // The loop row by row: the first after the rise from its second row, every
 // later one from the first.
-TEST_F(Guards, TheGuardFliesItsLoopRowByRow) {
+TEST_F(Guards, TheGuardFliesItsLoopRowByRowWithTestArguments) {
   struct Rows {
     int first, last, dx, dy;
   } const table[] = {{1, 6, -2, 6},   {7, 10, 0, 6},   {11, 16, 2, 6},   {17, 20, 2, 3},   {21, 22, 2, 1},
@@ -79,7 +79,7 @@ TEST_F(Guards, TheGuardFliesItsLoopRowByRow) {
   EXPECT_EQ(seen, expected);
 }
 
-TEST_F(Guards, ABombWaitsAtTheFloorForTheLastExplosion) {
+TEST_F(Guards, ABombWaitsAtTheFloorForTheLastExplosionWithTestArguments) {
   EdgeXAbsPos = 600;
   EdgeYAbsPos = 100;
   Guard();
@@ -100,7 +100,7 @@ TEST_F(Guards, ABombWaitsAtTheFloorForTheLastExplosion) {
   EXPECT_EQ(Y(4113), 264 - 12);
 }
 
-TEST_F(Guards, LeavingTheInnerRangeBlowsTheGuardUp) {
+TEST_F(Guards, LeavingTheInnerRangeBlowsTheGuardUpWithTestArguments) {
   struct Case {
     int edge_x;
     bool blown;
@@ -128,7 +128,7 @@ TEST_F(Guards, LeavingTheInnerRangeBlowsTheGuardUp) {
   EXPECT_EQ(SpriteCount, 0);
 }
 
-TEST_F(Guards, APopUpGuardShowsThrowsAndVanishes) {
+TEST_F(Guards, APopUpGuardShowsThrowsAndVanishesWithTestArguments) {
   const int column = 50, row = 12, vanish = 20;
   auto call = [&] { PopUpGuard(4120, 4121, 4122, kPopUpTimerSlot, kPopUpBombSlot, column, row, vanish); };
   EdgeXAbsPos = 8 * column + 148 - 66;

@@ -17,28 +17,20 @@
 namespace level1test {
 namespace {
 
-class Hooks : public Level1Test {
- protected:
-  void SetUp() override {
-    Level1Test::SetUp();
-    Start();
-    SpriteCount = 0;
-  }
+using Hooks = Level1ObjectTest;
+using Bee = Hooks;
+using Boss = Hooks;
 
-  // A target sprite of 32 x 32 on screen, at (x, y) when given.
-  int Target(int key, int x = -1, int y = -1) {
-    CreateSprite(ImageSlots[18], ImageSlots[18 + kImageSlotsPerTable], key, 32, 32, x >= 0 ? x : EdgeXAbsPos + 40,
-                 y >= 0 ? y : EdgeYAbsPos + 40, 1);
-    return FindSprite(key);
-  }
-  // A flying hero shot whose sprite lies at (x, y).
-  int Shot(int x, int y, int impact_phase = -1) { return FlyingHeroShot(x, y, impact_phase); }
-  int ShotAt(int key) { return Shot(SpriteX[FindSprite(key)] + 2, SpriteY[FindSprite(key)] + 4); }
-  bool Killed(int key) {
-    const int e = FindSprite(key);
-    return e < 0 || SpriteRemoval[e] != -1;
-  }
-};
+// A target sprite of 32 x 32 on screen, at (x, y) when given.
+int Target(int key, int x = -1, int y = -1) {
+  CreateSprite(ImageSlots[18], ImageSlots[18 + kImageSlotsPerTable], key, 32, 32, x >= 0 ? x : EdgeXAbsPos + 40,
+               y >= 0 ? y : EdgeYAbsPos + 40, 1);
+  return FindSprite(key);
+}
+// A flying hero shot whose sprite lies at (x, y).
+int Shot(int x, int y, int impact_phase = -1) { return FlyingHeroShot(x, y, impact_phase); }
+int ShotAt(int key) { return Shot(SpriteX[FindSprite(key)] + 2, SpriteY[FindSprite(key)] + 4); }
+bool Killed(int key) { return !Present(key); }
 
 // Clears what one case of a table leaves behind.
 void NextCase() {
@@ -126,21 +118,19 @@ TEST_F(Hooks, ABombLeavesOffScreenTargetsAlone) {
 }
 
 // The bee of part 3: body 4049 and sting 4050.
-class Bee : public Hooks {
- protected:
-  void Place(int x) {
-    LEVELPART = 3;
-    EdgeXAbsPos = x - 40;
-    EdgeYAbsPos = 860;
-    Target(4049, x, 900);
-    CreateSprite(ImageSlots[77], nullptr, 4050, 16, 22, x + 16, 900, 1);
-    S(kBeeState) = 2;
-    S(kBeeDoor) = -8;
-  }
-};
+// The bee of part 3 at x, its sting beside it, flying out of its pause.
+void PlaceBee(int x) {
+  LEVELPART = 3;
+  EdgeXAbsPos = x - 40;
+  EdgeYAbsPos = 860;
+  Target(4049, x, 900);
+  CreateSprite(ImageSlots[77], nullptr, 4050, 16, 22, x + 16, 900, 1);
+  S(kBeeState) = 2;
+  S(kBeeDoor) = -8;
+}
 
 TEST_F(Bee, DiesAtOnceBetween842And1589) {
-  Place(1000);
+  PlaceBee(1000);
   const int score = Score;
   EXPECT_EQ(Level1ShotHitSprite(ShotAt(4049), 100), 128);  // the shot flies on
   EXPECT_EQ(Score - score, 5000);
@@ -154,7 +144,7 @@ TEST_F(Bee, DiesAtOnceBetween842And1589) {
 }
 
 TEST_F(Bee, FarRightTakesFourSpacedHitsAndDiesAtTheFifth) {
-  Place(1600);
+  PlaceBee(1600);
   const int score = Score;
   int shots = 0;
   while (S(kBeeState) == 2 && shots < 20) {
@@ -170,7 +160,7 @@ TEST_F(Bee, FarRightTakesFourSpacedHitsAndDiesAtTheFifth) {
 }
 
 TEST_F(Bee, IgnoresShotsInItsPauseLeftOf842AndWhileItFlies) {
-  Place(1600);
+  PlaceBee(1600);
   S(kBeeHitPause) = 3;  // a hit pause runs
   EXPECT_EQ(Level1ShotHitSprite(ShotAt(4049), 100), 128);
   EXPECT_EQ(S(kBeeHits), 0);
@@ -179,13 +169,13 @@ TEST_F(Bee, IgnoresShotsInItsPauseLeftOf842AndWhileItFlies) {
   EXPECT_EQ(Level1ShotHitSprite(ShotAt(4050), 100), 128);
   EXPECT_EQ(S(kBeeHits), 0);
   SpriteCount = 0;
-  Place(800);
+  PlaceBee(800);
   EXPECT_EQ(Level1ShotHitSprite(ShotAt(4049), 100), 128);
   EXPECT_FALSE(Killed(4049));
 }
 
 TEST_F(Bee, ASmartBombKillsItWithoutMarkingItShotDown) {
-  Place(1000);
+  PlaceBee(1000);
   Level1SmartBomb();
   EXPECT_EQ(S(kBeeState), 5);
   EXPECT_EQ(V(kVarBeeShotDown), 0);
@@ -193,56 +183,54 @@ TEST_F(Bee, ASmartBombKillsItWithoutMarkingItShotDown) {
 }
 
 // The end monster's parts, keys 4120..4127.
-class Boss : public Hooks {
- protected:
-  void Place() {
-    LEVELPART = 3;
-    for (int k = 4120; k <= 4127; ++k) Target(k, EdgeXAbsPos + 30 + 10 * (k - 4120) % 40, EdgeYAbsPos + 40);
-    EnemyEnergy = 10000;
+// The end monster's eight parts on screen.
+void PlaceBoss() {
+  LEVELPART = 3;
+  for (int k = 4120; k <= 4127; ++k) Target(k, EdgeXAbsPos + 30 + 10 * (k - 4120) % 40, EdgeYAbsPos + 40);
+  EnemyEnergy = 10000;
+}
+// Shots at part 4121 until `total` shots; the hits that counted.
+int FireAtBoss(int total) {
+  const int before = S(kBossHits);
+  for (int i = 0; i < total; ++i) {
+    Level1ShotHitSprite(ShotAt(4121), 100);
+    HeroShotCount = 0;
+    SpriteCount = std::min(SpriteCount, 8);
   }
-  // Shots at part 4121 until `total` shots; the hits that counted.
-  int Fire(int total) {
-    const int before = S(kBossHits);
-    for (int i = 0; i < total; ++i) {
-      Level1ShotHitSprite(ShotAt(4121), 100);
-      HeroShotCount = 0;
-      SpriteCount = std::min(SpriteCount, 8);
-    }
-    return S(kBossHits) - before;
-  }
-};
+  return S(kBossHits) - before;
+}
 
 TEST_F(Boss, EveryHitCountsWithOneShotAtATime) {
-  Place();
+  PlaceBoss();
   MaxShots = 0;
   const int score = Score;
-  EXPECT_EQ(Fire(10), 10);
+  EXPECT_EQ(FireAtBoss(10), 10);
   EXPECT_EQ(Score - score, 750);
   EXPECT_EQ(EnemyEnergy, 10000 - 3330);
 }
 
 TEST_F(Boss, EverySecondHitCountsWithThreeShotsAtATime) {
-  Place();
+  PlaceBoss();
   MaxShots = 3;
-  EXPECT_EQ(Fire(10), 5);
+  EXPECT_EQ(FireAtBoss(10), 5);
 }
 
 TEST_F(Boss, TheHitAfterTheThrottleWrapsDoesNotCount) {
-  Place();
+  PlaceBoss();
   MaxShots = 0;
   HitThrottleCount = 99;
   HitThrottleLast = 99;
-  EXPECT_EQ(Fire(1), 1);  // 100
-  EXPECT_EQ(Fire(1), 0);  // wraps to 0
-  EXPECT_EQ(Fire(1), 1);
+  EXPECT_EQ(FireAtBoss(1), 1);  // 100
+  EXPECT_EQ(FireAtBoss(1), 0);  // wraps to 0
+  EXPECT_EQ(FireAtBoss(1), 1);
 }
 
 TEST_F(Boss, TheThirtiethHitEndsTheFightAndHidesTheBar) {
-  Place();
+  PlaceBoss();
   ShowEnemyBar();
   MaxShots = 0;
   S(kBossHits) = 29;
-  EXPECT_EQ(Fire(1), 1);
+  EXPECT_EQ(FireAtBoss(1), 1);
   EXPECT_EQ(Level1BossState, 3);
   EXPECT_EQ(EnemyEnergy, -9999);
   // Later shots pass.
@@ -250,14 +238,14 @@ TEST_F(Boss, TheThirtiethHitEndsTheFightAndHidesTheBar) {
 }
 
 TEST_F(Boss, OnlyFlyingShotsCount) {
-  Place();
+  PlaceBoss();
   MaxShots = 0;
   EXPECT_EQ(Level1ShotHitSprite(Shot(SpriteX[FindSprite(4120)] + 2, SpriteY[FindSprite(4120)] + 4, 2), 100), 128);
   EXPECT_EQ(S(kBossHits), 0);
 }
 
 TEST_F(Boss, ASmartBombAddsFifteenAndKeepsTheBar) {
-  Place();
+  PlaceBoss();
   ShowEnemyBar();
   S(kBossHits) = 16;
   Level1SmartBomb();

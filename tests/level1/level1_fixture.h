@@ -20,6 +20,7 @@
 #include "levels_common/object_watch.h"
 #include "machine/dos.h"
 #include "platform/block_map.h"
+#include "sound/dsp.h"
 
 namespace level1test {
 
@@ -31,6 +32,24 @@ inline vpc::MachineConfig GeneratedData() {
   config.data_root = VELDO_TEST_DATA;
   return config;
 }
+
+// A sprite counts as there while it is in the table and not killed.
+inline bool Present(int key) {
+  const int e = FindSprite(key);
+  return e >= 0 && SpriteRemoval[e] == -1;
+}
+inline int X(int key) { return SpriteX[FindSprite(key)]; }
+inline int Y(int key) { return SpriteY[FindSprite(key)]; }
+// Whether the sprite of the key is there and shows the image of the slot.
+inline bool Shows(int key, int slot) { return Present(key) && SpriteImage[FindSprite(key)] == ImageSlots[slot]; }
+
+inline void View(int x, int y) {
+  EdgeXAbsPos = x;
+  EdgeYAbsPos = y;
+}
+// The hero's touch box lies around (EdgeXAbsPos + 66, EdgeYAbsPos + 90).
+inline int TouchX() { return EdgeXAbsPos + 66; }
+inline int TouchY() { return EdgeYAbsPos + 90; }
 
 // The (sheet, tile) of map cell (column, row), both from 1.
 struct Cell {
@@ -53,6 +72,7 @@ class Level1Test : public ::testing::Test, public rulestest::FatalStops {
     StartLevelNumber = 1;
   }
   void TearDown() override {
+    SoundCard = 3;  // no card, as at load time
     vpc::SetHostSink(nullptr);
     rulestest::ResetGame();
     FreeArenas();
@@ -72,6 +92,16 @@ class Level1Test : public ::testing::Test, public rulestest::FatalStops {
   }
 };
 
+// The whole-program runs of the level: skipped where the data set has no
+// level 1.
+class Level1RunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(std::filesystem::path(VELDO_TEST_DATA) / "l1_DTA" / "ALL.FIL"))
+      GTEST_SKIP() << "no level 1 data";
+  }
+};
+
 // The level started with an empty block queue, for the routines that
 // rewrite map cells.
 class Blocks : public Level1Test {
@@ -86,6 +116,12 @@ class Blocks : public Level1Test {
     std::vector<std::array<int, 4>> cells;
     for (const BlockReplacement& b : Queue()) cells.push_back({b.column, b.row + 1, b.sheet, b.tile});
     return cells;
+  }
+  // Whether the cell (column, row from 1) is queued to become (sheet, tile).
+  bool Queued(int column, int row, int sheet, int tile) const {
+    for (const BlockReplacement& b : Queue())
+      if (b.column == column && b.row == row - 1 && b.sheet == sheet && b.tile == tile) return true;
+    return false;
   }
 };
 using CellList = std::vector<std::array<int, 4>>;
@@ -102,13 +138,6 @@ class Level1ObjectTest : public Level1Test {
     ProtectionEnded = AngelAbsent = 1;
     MaxEnergy = Energy = 100000;
   }
-  // A sprite counts as there while it is in the table and not killed.
-  static bool Present(int key) {
-    const int e = FindSprite(key);
-    return e >= 0 && SpriteRemoval[e] == -1;
-  }
-  static int X(int key) { return SpriteX[FindSprite(key)]; }
-  static int Y(int key) { return SpriteY[FindSprite(key)]; }
 };
 
 // Level 1 started in the boss room (start 11) with energy to spare.

@@ -10,13 +10,13 @@
 namespace level1test {
 namespace {
 
-class Movers : public Level1ObjectTest {};
+using Movers = Level1ObjectTest;
 
 // A lift of the test's own: keys, place and ends are none of the level's.
 constexpr int kFront = 4216, kRear = 4217, kLiftX = 1270, kLiftY = 2300, kLeftEnd = 1240, kRightEnd = 1274;
 void Lift() { Level1Lift(kFront, kRear, kLiftX, kLiftY, kArrowLiftWait, kArrowLiftDirection, kLeftEnd, kRightEnd); }
 
-TEST_F(Movers, ALiftMissingItsSecondHalfIsRebuiltAndStandsThatFrameOnItsOwnArguments) {
+TEST_F(Movers, ALiftMissingItsSecondHalfIsRebuiltAndStandsThatFrameWithTestArguments) {
   EdgeXAbsPos = kLiftX - 70;
   EdgeYAbsPos = kLiftY - 107;
   Lift();
@@ -34,7 +34,7 @@ TEST_F(Movers, ALiftMissingItsSecondHalfIsRebuiltAndStandsThatFrameOnItsOwnArgum
   EXPECT_EQ(X(kRear), kLiftX);  // made again at its place
 }
 
-TEST_F(Movers, TheLiftCarriesTheViewOnlyInItsBandAndTurnsAfterAPauseOnItsOwnArguments) {
+TEST_F(Movers, TheLiftCarriesTheViewOnlyInItsBandAndTurnsAfterAPauseWithTestArguments) {
   struct Case {
     int feet;  // the lift's y - EdgeYAbsPos
     bool carried;

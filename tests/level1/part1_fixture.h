@@ -22,10 +22,6 @@ using objecttest::PixelX;
 using objecttest::Xof;
 using objecttest::Yof;
 
-inline void View(int x, int y) {
-  EdgeXAbsPos = x;
-  EdgeYAbsPos = y;
-}
 // The script of the part the row plays in; a frame runs it and takes off
 // what it killed, as the draw passes would.
 inline void (*g_script)() = Level1Part1;
@@ -197,9 +193,6 @@ inline void ScriptFrame(void (*script)()) {
   BlockReplaceCount = 0;
   script();
 }
-// The hero's touch box lies around (EdgeXAbsPos + 66, EdgeYAbsPos + 90).
-inline int TouchX() { return EdgeXAbsPos + 66; }
-inline int TouchY() { return EdgeYAbsPos + 90; }
 
 class Part1Test : public Level1ObjectTest {
  protected:

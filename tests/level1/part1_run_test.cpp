@@ -17,6 +17,7 @@
 #include "engine/run_game.h"
 #include "engine/sprites.h"
 #include "host/script.h"
+#include "level1_fixture.h"
 #include "levels/level1/level1_private.h"
 #include "machine/machine.h"
 #include "platform/block_map.h"
@@ -54,13 +55,9 @@ struct KeyRun : vpc::HostSink {
   }
 };
 
-class Level1Run : public ::testing::Test {
+class Level1Run : public level1test::Level1RunTest {
  protected:
   testutil::TempDir dir;
-
-  void SetUp() override {
-    if (!fs::exists(fs::path(VELDO_TEST_DATA) / "l1_DTA" / "ALL.FIL")) GTEST_SKIP() << "no level 1 data";
-  }
 
   // Runs level 1 from the start place with the script's lines.
   void Run(const std::string& lines, std::uint64_t limit, std::function<bool(std::uint64_t)> look, int position = 0) {

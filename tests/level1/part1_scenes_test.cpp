@@ -145,59 +145,51 @@ TEST_F(Part1Test, TheSecondDwarfHoldsTheControlsThroughHisSpellAndBlowsUp) {
 // first dwarf has hopped on, talks with his three-frame mouth while the hero
 // stands beside him, then casts his spell for 121 frames with the controls
 // held, blows up with sample 23 and leaves the spell and the candle behind.
-class SecondDwarf : public Level1ObjectTest {
- protected:
-  void SetUp() override {
-    Level1ObjectTest::SetUp();
-    LEVELPART = 1;
-    S(kDwarfWalkState) = 3;
+using SecondDwarf = Part1Test;
+
+// The image slot the dwarf shows, looked for among first .. first + count - 1.
+int SlotShown(int first, int count) {
+  const int e = FindSprite(4026);
+  for (int s = first; s < first + count; ++s)
+    if (e >= 0 && SpriteImage[e] == ImageSlots[s]) return s;
+  return -1;
+}
+// The runs of one image in a row of frames: (slot, frames).
+std::vector<std::pair<int, int>> Runs(const std::vector<int>& shown) {
+  std::vector<std::pair<int, int>> runs;
+  for (int s : shown) {
+    if (runs.empty() || runs.back().first != s) runs.push_back({s, 0});
+    runs.back().second += 1;
   }
-  static void At(int x, int y = 300) {
-    EdgeXAbsPos = x;
-    EdgeYAbsPos = y;
+  return runs;
+}
+// Every run but the first and the last lasts `ticks` frames, the slots
+// going round first .. first + count - 1.
+void ExpectCycle(const std::vector<int>& shown, int first, int count, int ticks) {
+  std::vector<int> seen = shown;
+  while (!seen.empty() && seen.front() == -1) seen.erase(seen.begin());  // the image he came with
+  const auto runs = Runs(seen);
+  ASSERT_GE(runs.size(), 4u);
+  for (std::size_t i = 1; i + 1 < runs.size(); ++i) {
+    EXPECT_EQ(runs[i].second, ticks) << "run " << i;
+    EXPECT_EQ(runs[i].first, first + (runs[i - 1].first - first + 1) % count) << "run " << i;
   }
-  // The image slot the dwarf shows, looked for among first .. first + count - 1.
-  static int SlotShown(int first, int count) {
-    const int e = FindSprite(4026);
-    for (int s = first; s < first + count; ++s)
-      if (e >= 0 && SpriteImage[e] == ImageSlots[s]) return s;
-    return -1;
-  }
-  // The runs of one image in a row of frames: (slot, frames).
-  static std::vector<std::pair<int, int>> Runs(const std::vector<int>& shown) {
-    std::vector<std::pair<int, int>> runs;
-    for (int s : shown) {
-      if (runs.empty() || runs.back().first != s) runs.push_back({s, 0});
-      runs.back().second += 1;
-    }
-    return runs;
-  }
-  // Every run but the first and the last lasts `ticks` frames, the slots
-  // going round first .. first + count - 1.
-  static void ExpectCycle(const std::vector<int>& shown, int first, int count, int ticks) {
-    std::vector<int> seen = shown;
-    while (!seen.empty() && seen.front() == -1) seen.erase(seen.begin());  // the image he came with
-    const auto runs = Runs(seen);
-    ASSERT_GE(runs.size(), 4u);
-    for (std::size_t i = 1; i + 1 < runs.size(); ++i) {
-      EXPECT_EQ(runs[i].second, ticks) << "run " << i;
-      EXPECT_EQ(runs[i].first, first + (runs[i - 1].first - first + 1) % count) << "run " << i;
-    }
-  }
-};
+}
 
 TEST_F(SecondDwarf, ComesTalksCastsHisSpellAndLeavesTheSpellAndTheCandle) {
-  At(500);  // not yet inside
+  LEVELPART = 1;
+  S(kDwarfWalkState) = 3;
+  View(500, 300);  // not yet inside
   Level1SecondDwarf();
   EXPECT_FALSE(Present(4026));
-  At(501);
+  View(501, 300);
   Level1SecondDwarf();
   ASSERT_TRUE(Present(4026));
   EXPECT_EQ(X(4026), 730);
   EXPECT_EQ(Y(4026), 428);
 
   // Beside him he talks: ZW-SP1..3, three frames each.
-  At(650);
+  View(650, 300);
   std::vector<int> talk;
   for (int f = 0; f < 30; ++f) {
     Level1SecondDwarf();

@@ -213,28 +213,27 @@ TEST_F(Part1Test, KeyDoor1ClosesFromX1355) {
 // starts the start delay; once the delay has run out a touch takes the hero
 // out beside the baby, the room marked as left; nothing of the room (its
 // extras, its lasers) follows him.
-class SecretRoom : public Level1ObjectTest {
- protected:
-  // The view where the hero's box lies on the teleporter at (1369, 528).
-  static void OnTheTeleporter() {
-    EdgeXAbsPos = 1369 - 66;
-    EdgeYAbsPos = 528 - 70;
-  }
-  // The room as the hero finds it: teleporter, extras and the three lasers
-  // made in one frame, the wall spot's extra 22 lying elsewhere in the level.
-  void Furnish() {
-    OnTheTeleporter();
-    StartDelay = 0;
-    S(kLaserFirst) = 14;
-    S(kLaserFirst + 1) = 19;
-    S(kLaserFirst + 2) = 9;
-    PlaceExtra(ExtraImages[22], 22, 765, 504);
-    Level1Part1();
-    ASSERT_TRUE(Present(75));
-    for (int key : {1006, 1007, 1008}) ASSERT_TRUE(Present(key)) << key;
-    for (int kind : {21, 49, 18, 22}) ASSERT_GE(FindPlacedExtra(kind), 0) << kind;
-  }
-};
+using SecretRoom = Part1Test;
+
+// The view where the hero's box lies on the teleporter at (1369, 528).
+void OnTheTeleporter() {
+  EdgeXAbsPos = 1369 - 66;
+  EdgeYAbsPos = 528 - 70;
+}
+// The room as the hero finds it: teleporter, extras and the three lasers
+// made in one frame, the wall spot's extra 22 lying elsewhere in the level.
+void Furnish() {
+  OnTheTeleporter();
+  StartDelay = 0;
+  S(kLaserFirst) = 14;
+  S(kLaserFirst + 1) = 19;
+  S(kLaserFirst + 2) = 9;
+  PlaceExtra(ExtraImages[22], 22, 765, 504);
+  Level1Part1();
+  ASSERT_TRUE(Present(75));
+  for (int key : {1006, 1007, 1008}) ASSERT_TRUE(Present(key)) << key;
+  for (int kind : {21, 49, 18, 22}) ASSERT_GE(FindPlacedExtra(kind), 0) << kind;
+}
 
 TEST_F(SecretRoom, TheFirstTouchAfterArrivingOnlyStartsTheDelay) {
   Furnish();
@@ -260,7 +259,45 @@ TEST_F(SecretRoom, LeavingPutsTheHeroBesideTheBabyAndLeavesTheRoomBehind) {
   for (int key : {1006, 1007, 1008}) EXPECT_FALSE(Present(key)) << key;
 }
 
+// The two flying guards of the village walked across both edges of their
+// range (x1 .. x2, at view y 162): one step inside the guard is there; in
+// the band past the edge (up to 29 units out) it is blown up in its own
+// explosion; 30 units out it is not made; back one step inside it is made
+// again at its place.
+void FlyingGuardsWalkedAcrossTheirEdges() {
+  struct Flyer {
+    int key, x1, x2, gx, gy, explosion;
+  } const flyers[] = {{4056, 280, 375, 388, 188, 215}, {4057, 512, 607, 620, 172, 217}};
+  for (const Flyer& g : flyers) {
+    struct Edge {
+      int inside, band, outside;
+    } const edges[] = {{g.x1 + 1, g.x1 - 1, g.x1 - 30}, {g.x2 - 1, g.x2 + 1, g.x2 + 30}};
+    for (const Edge& e : edges) {
+      SCOPED_TRACE(testing::Message() << g.key << " at " << e.inside);
+      SpriteCount = 0;
+      for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+      const auto at = [](int x) {
+        View(x, 162);
+        Frame();
+      };
+      at(e.inside);
+      ASSERT_TRUE(Alive(g.key)) << "inside";
+      at(e.band);
+      EXPECT_FALSE(Alive(g.key)) << "in the band";
+      EXPECT_TRUE(Alive(g.explosion)) << "in the band";
+      SpriteCount = 0;  // the explosion over
+      at(e.outside);
+      EXPECT_FALSE(Alive(g.key)) << "outside";
+      at(e.inside);
+      ASSERT_TRUE(Alive(g.key)) << "back inside";
+      EXPECT_EQ(Xof(g.key), g.gx);
+      EXPECT_EQ(Yof(g.key), g.gy);
+    }
+  }
+}
+
 const objecttest::ObjectRow kRows[] = {
+    {"flying_guards_blow_up_in_the_bands_past_their_edges_and_come_back_inside", FlyingGuardsWalkedAcrossTheirEdges},
     {"secret_room_lasers_come_down_2_a_frame_and_burst_at_their_end",
      [] {
        View(1100, 450);

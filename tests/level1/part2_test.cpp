@@ -15,7 +15,7 @@ namespace level1test {
 namespace {
 
 // The side area, entered by the village's way into it.
-class Part2Test : public Part1Test {};
+using Part2Test = Part1Test;
 
 // The side area is entered from the village in phase 0; its teleporter at
 // (470, 720) is there once both keys are taken and takes the hero back to

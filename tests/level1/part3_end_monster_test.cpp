@@ -2,6 +2,7 @@
 // the jump, the spit attack and its sound.
 #include "engine/sprites.h"
 #include "level1_fixture.h"
+#include "part3_fixture.h"
 #include "platform/loaders.h"
 #include "platform/sample_tables.h"
 #include "sound/channels.h"
@@ -10,27 +11,10 @@
 namespace level1test {
 namespace {
 
-class EndMonster : public Level1ObjectTest {
- protected:
-  void SetUp() override {
-    Level1ObjectTest::SetUp();
-    LoadLevel1BossImages();
-    EdgeXAbsPos = 302;
-    EdgeYAbsPos = 98;
-    MovementState = 0;
-  }
-  static bool Frame(int f) {
-    for (int p = 0; p < 8; ++p) {
-      const int e = FindSprite(4120 + p);
-      if (e < 0 || SpriteImage[e] != ImageSlots[91 + 8 * f + p] ||
-          SpriteImage2[e] != ImageSlots[91 + 8 * f + p + kImageSlotsPerTable])
-        return false;
-    }
-    return true;
-  }
-};
+using EndMonster = Level1ObjectTest;
 
 TEST_F(EndMonster, TheImagesArePlacedInTheirSlotsAsHeapBlocks) {
+  EndMonsterRoom();
   for (int slot = 91; slot <= 130; ++slot) {
     EXPECT_TRUE(IsHeapBlock(ImageSlots[slot])) << slot;
     EXPECT_TRUE(IsHeapBlock(ImageSlots[slot + kImageSlotsPerTable])) << slot;
@@ -39,6 +23,7 @@ TEST_F(EndMonster, TheImagesArePlacedInTheirSlotsAsHeapBlocks) {
 }
 
 TEST_F(EndMonster, PlacedOnceInTwoRowsOfFour) {
+  EndMonsterRoom();
   PlaceLevel1Boss();
   PlaceLevel1Boss();
   EXPECT_EQ(SpriteCount, 8);
@@ -46,11 +31,11 @@ TEST_F(EndMonster, PlacedOnceInTwoRowsOfFour) {
     EXPECT_EQ(X(4120 + p), 420 + 10 * (p % 4)) << p;
     EXPECT_EQ(Y(4120 + p), p < 4 ? 133 : 173) << p;
   }
-  EXPECT_TRUE(Frame(0));
+  EXPECT_TRUE(BossShowsFrame(0));
   SetLevel1BossFrame(4);
-  EXPECT_TRUE(Frame(4));
+  EXPECT_TRUE(BossShowsFrame(4));
   SetLevel1BossFrame(5);  // no such frame
-  EXPECT_TRUE(Frame(4));
+  EXPECT_TRUE(BossShowsFrame(4));
   // A missing part: no frame change, and a move stops at it.
   KillSprite(4122);
   Reap();
@@ -62,6 +47,7 @@ TEST_F(EndMonster, PlacedOnceInTwoRowsOfFour) {
 }
 
 TEST_F(EndMonster, TheJumpRisesAndFalls86LinesAndLands76UnitsOver) {
+  EndMonsterRoom();
   PlaceLevel1Boss();
   int top = 133;
   std::vector<int> frames_at;  // the frame shown after steps 0, 3, 37
@@ -69,13 +55,13 @@ TEST_F(EndMonster, TheJumpRisesAndFalls86LinesAndLands76UnitsOver) {
     Level1BossJump(0, step);
     top = std::min(top, Y(4120));
     if (step == 0) {
-      EXPECT_TRUE(Frame(3));
+      EXPECT_TRUE(BossShowsFrame(3));
     }
     if (step == 3) {
-      EXPECT_TRUE(Frame(4));
+      EXPECT_TRUE(BossShowsFrame(4));
     }
   }
-  EXPECT_TRUE(Frame(0));
+  EXPECT_TRUE(BossShowsFrame(0));
   EXPECT_EQ(133 - top, 86);
   for (int p = 0; p < 8; ++p) {
     EXPECT_EQ(X(4120 + p), 420 + 10 * (p % 4) - 76) << p;
@@ -92,7 +78,8 @@ TEST_F(EndMonster, TheJumpRisesAndFalls86LinesAndLands76UnitsOver) {
 // level's.
 void Attack() { Level1BossAttack(4208, 4209, 4210, 4211); }
 
-TEST_F(EndMonster, AnAttackFliesTwoProjectilesLeftAndEndsWhenTheSecondLeavesOnItsOwnArguments) {
+TEST_F(EndMonster, AnAttackFliesTwoProjectilesLeftAndEndsWhenTheSecondLeavesWithTestArguments) {
+  EndMonsterRoom();
   PlaceLevel1Boss();
   EdgeYAbsPos = 300;  // the hero out of reach
   Attack();
@@ -135,7 +122,8 @@ TEST_F(EndMonster, AnAttackFliesTwoProjectilesLeftAndEndsWhenTheSecondLeavesOnIt
 
 // The spit is heard as it leaves the mouth: sample 67, the projectile on
 // the screen.
-TEST_F(EndMonster, TheSpitIsHeardAsItLeavesTheMouthOnItsOwnArguments) {
+TEST_F(EndMonster, TheSpitIsHeardAsItLeavesTheMouthWithTestArguments) {
+  EndMonsterRoom();
   static std::uint8_t silence[4000] = {};
   SoundCard = 2;
   SampleTable[67] = {silence, std::int32_t(sizeof silence)};
@@ -147,7 +135,8 @@ TEST_F(EndMonster, TheSpitIsHeardAsItLeavesTheMouthOnItsOwnArguments) {
   EXPECT_NE(SampleChannel(67), -1);
 }
 
-TEST_F(EndMonster, TheSpitHitsEightLinesLowerWhileTheHeroDucksOnItsOwnArguments) {
+TEST_F(EndMonster, TheSpitHitsEightLinesLowerWhileTheHeroDucksWithTestArguments) {
+  EndMonsterRoom();
   // A projectile head at x 372 (view x 302 + 70 .. 75) and the given line.
   struct Case {
     int movement, y_from_view;
@@ -169,6 +158,7 @@ TEST_F(EndMonster, TheSpitHitsEightLinesLowerWhileTheHeroDucksOnItsOwnArguments)
 }
 
 TEST_F(EndMonster, TheAttackWindowLaunchesOnItsFirstFrameAndAlternatesThePoses) {
+  EndMonsterRoom();
   PlaceLevel1Boss();
   EdgeYAbsPos = 300;
   std::vector<int> launched;
@@ -176,23 +166,23 @@ TEST_F(EndMonster, TheAttackWindowLaunchesOnItsFirstFrameAndAlternatesThePoses) 
     S(kBossTimeline) = t;
     if (Level1BossAttackWindow(75) == 1) launched.push_back(t);
     if (t == 75 || t == 95) {
-      EXPECT_TRUE(Frame(2)) << t;
+      EXPECT_TRUE(BossShowsFrame(2)) << t;
     }
     if (t == 83 || t == 105) {
-      EXPECT_TRUE(Frame(0)) << t;
+      EXPECT_TRUE(BossShowsFrame(0)) << t;
     }
     if (t == 94) {
-      EXPECT_TRUE(Frame(0)) << t;
+      EXPECT_TRUE(BossShowsFrame(0)) << t;
     }
     if (t == 104) {
-      EXPECT_TRUE(Frame(2)) << t;
+      EXPECT_TRUE(BossShowsFrame(2)) << t;
     }
   }
   EXPECT_EQ(launched, std::vector<int>{75});
   S(kBossTimeline) = 10;
   SetLevel1BossFrame(3);
   EXPECT_EQ(Level1BossAttackWindow(75), 0);
-  EXPECT_TRUE(Frame(3));
+  EXPECT_TRUE(BossShowsFrame(3));
 }
 
 }  // namespace

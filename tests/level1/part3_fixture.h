@@ -9,6 +9,7 @@
 
 #include "engine/blocks.h"
 #include "engine/extras.h"
+#include "engine/game_state.h"
 #include "engine/sprites.h"
 #include "level1_fixture.h"
 #include "levels_common/object_watch.h"
@@ -31,6 +32,48 @@ class Tombs : public Level1Test {
     MaxEnergy = Energy = 1000000;
   }
 };
+
+// The end monster's images loaded, the view in its room and the hero
+// standing.
+inline void EndMonsterRoom() {
+  LoadLevel1BossImages();
+  View(302, 98);
+  MovementState = 0;
+}
+// Whether all eight parts of the end monster show its frame f.
+inline bool BossShowsFrame(int f) {
+  for (int p = 0; p < 8; ++p) {
+    const int e = FindSprite(4120 + p);
+    if (e < 0 || SpriteImage[e] != ImageSlots[91 + 8 * f + p] ||
+        SpriteImage2[e] != ImageSlots[91 + 8 * f + p + kImageSlotsPerTable])
+      return false;
+  }
+  return true;
+}
+// The frame the end monster shows (-1: not placed or mixed).
+inline int BossFrame() {
+  const int e = FindSprite(4120);
+  if (e < 0) return -1;
+  for (int f = 0; f < 5; ++f)
+    if (SpriteImage[e] == ImageSlots[91 + 8 * f]) return f;
+  return -1;
+}
+// Places the end monster in the boss room, gives it its thirtieth hit and
+// runs its death until the lift appears (at most 100 frames): the frames
+// that took.
+inline int DieIntoTheLift() {
+  Level1Part3();
+  Level1Part3();
+  Level1BossState = 3;  // as the thirtieth hit sets it
+  int frames = 0;
+  while (Level1BossState == 3 && frames < 100) {
+    EdgeYAbsPos = 98;
+    Level1Part3();
+    objecttest::Reap();
+    ++frames;
+  }
+  return frames;
+}
 
 // A frame of the given zones with the view at (x, y), ended as the draw
 // passes end it.

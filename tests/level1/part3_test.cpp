@@ -6,6 +6,7 @@
 #include "engine/sprites.h"
 #include "level1_fixture.h"
 #include "levels_common/object_watch.h"
+#include "part3_fixture.h"
 #include "platform/arena.h"
 #include "platform/loaders.h"
 #include "platform/pictures.h"
@@ -16,32 +17,7 @@
 namespace level1test {
 namespace {
 
-class Part3 : public BossRoomTest {
- protected:
-  // The frame the creature shows (-1: not placed or mixed).
-  static int BossFrame() {
-    const int e = FindSprite(4120);
-    if (e < 0) return -1;
-    for (int f = 0; f < 5; ++f)
-      if (SpriteImage[e] == ImageSlots[91 + 8 * f]) return f;
-    return -1;
-  }
-  // Places the creature, gives it its thirtieth hit and runs its death until
-  // the lift appears (at most 100 frames): the frames that took.
-  static int DieIntoTheLift() {
-    Level1Part3();
-    Level1Part3();
-    Level1BossState = 3;  // as the thirtieth hit sets it
-    int frames = 0;
-    while (Level1BossState == 3 && frames < 100) {
-      EdgeYAbsPos = 98;
-      Level1Part3();
-      Reap();
-      ++frames;
-    }
-    return frames;
-  }
-};
+using Part3 = BossRoomTest;
 
 TEST_F(Part3, TheBossRoomStartRebuildsTheArenaAndPlacesTheCreature) {
   EXPECT_EQ(LEVELPART, 3);
@@ -269,13 +245,7 @@ TEST_F(Part3, TheHandOverStartsLevel2WithLevel1sMemoryGivenBack) {
 
 // The speech under the thank-you pages stops when the last page is closed
 // with fire, and runs on when the page's timer closes it.
-class ThanksSpeech : public BossRoomTest {
- protected:
-  void TearDown() override {
-    SoundCard = 3;
-    Level1Test::TearDown();
-  }
-};
+using ThanksSpeech = BossRoomTest;
 
 TEST_F(ThanksSpeech, FireOnTheLastPageStopsTheSpeechTheTimerDoesNot) {
   for (const bool fire_on_last : {true, false}) {

@@ -148,6 +148,136 @@ void PairShoots(int walker, int shot, int dy, int view_x, int view_y) {
   EXPECT_EQ(lost_touching, std::vector<int>(lost_touching.size(), 75));
 }
 
+// A trap that comes and goes on its own clock, watched over `frames`
+// frames of the lower tombs at one view: the frames each of its sprites is
+// made in (checking where) and the frames it leaves in.
+struct Comings {
+  std::vector<int> made, gone;
+};
+struct Placed {
+  int key, x, y;
+};
+std::vector<Comings> WatchComings(const std::vector<Placed>& sprites, int frames, int view_x, int view_y) {
+  std::vector<Comings> out(sprites.size());
+  std::vector<bool> was(sprites.size());
+  for (int f = 1; f <= frames; ++f) {
+    Lower(view_x, view_y);
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+      const Placed& p = sprites[i];
+      const bool now = Alive(p.key);
+      if (now && !was[i]) {
+        out[i].made.push_back(f);
+        EXPECT_EQ(Xof(p.key), p.x) << p.key << " made in frame " << f;
+        EXPECT_EQ(Yof(p.key), p.y) << p.key << " made in frame " << f;
+      }
+      if (!now && was[i]) out[i].gone.push_back(f);
+      was[i] = now;
+    }
+  }
+  return out;
+}
+
+// The side shooters of the lowest room: each shot is made at its place,
+// flies 4 units a frame to its end in 15 frames, bursts there in its own
+// explosion in its 17th frame and comes again once its pause is over.
+void SideShootersBurstAtTheirEndsAndRestTheirPauses() {
+  struct Shooter {
+    int key, x, y, end_x, burst, pause;
+  } const shooters[] = {
+      {4060, 956, 2529, 1016, 205, 60}, {4061, 956, 2769, 1016, 206, 45}, {4062, 1008, 2673, 948, 207, 50}};
+  for (const Shooter& s : shooters) {
+    SCOPED_TRACE(s.key);
+    SpriteCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    for (int f = 1; f <= 16; ++f) Lower(900, 2600);
+    ASSERT_TRUE(Alive(s.key));
+    EXPECT_EQ(Xof(s.key), s.end_x);
+    Lower(900, 2600);
+    EXPECT_FALSE(Alive(s.key));
+    ASSERT_TRUE(Alive(s.burst));
+    EXPECT_EQ(Xof(s.burst), s.end_x);
+    EXPECT_EQ(Yof(s.burst), s.y);
+    SpriteCount = 0;
+    const std::vector<Comings> c = WatchComings({{s.key, s.x, s.y}}, s.pause + 2, 900, 2600);
+    EXPECT_EQ(c[0].made, (std::vector<int>{s.pause + 1}));
+  }
+}
+
+// The arrow room's four traps: both arrows of a trap spring out at its
+// place (the second 10 units right of the first), go back and leave in
+// their 85th frame, and come again when the trap's pause is over.
+void ArrowTrapsComeAndGoEachOnItsPause() {
+  struct Trap {
+    int key1, key2, x, y, pause;
+  } const traps[] = {{4108, 4109, 1396, 2316, 80},
+                     {4110, 4111, 1196, 2348, 70},
+                     {4112, 4113, 1156, 2380, 110},
+                     {4114, 4115, 1076, 2444, 120}};
+  std::vector<Placed> arrows;
+  for (const Trap& t : traps) {
+    arrows.push_back({t.key1, t.x, t.y});
+    arrows.push_back({t.key2, t.x + 10, t.y});
+  }
+  const std::vector<Comings> c = WatchComings(arrows, 85 + 120 + 1, 1310, 2230);
+  for (std::size_t i = 0; i < arrows.size(); ++i) {
+    const Trap& t = traps[i / 2];
+    SCOPED_TRACE(arrows[i].key);
+    EXPECT_EQ(c[i].made, (std::vector<int>{1, 85 + t.pause}));
+    EXPECT_EQ(c[i].gone, (std::vector<int>{85}));
+  }
+}
+
+// An object whose zone the level leaves without taking it away: one step
+// inside an edge it runs (what `state` reads changes over four frames), one
+// step outside it holds where and as it is, and back inside it runs on.
+void ExpectRunsInsideHoldsOutside(const std::function<std::vector<int>()>& state, int in_x, int in_y, int out_x,
+                                  int out_y) {
+  SCOPED_TRACE(testing::Message() << "inside at " << in_x << "," << in_y);
+  const auto frames = [](int x, int y) {
+    for (int f = 0; f < 4; ++f) Lower(x, y);
+  };
+  Lower(in_x, in_y);
+  std::vector<int> before = state();
+  frames(in_x, in_y);
+  EXPECT_NE(state(), before) << "one step inside: runs";
+  before = state();
+  frames(out_x, out_y);
+  EXPECT_EQ(state(), before) << "one step outside: holds";
+  frames(in_x, in_y);
+  EXPECT_NE(state(), before) << "back inside: runs on";
+}
+// The places of the sprites and the values of the slots.
+std::vector<int> PlacesAndSlots(std::initializer_list<int> keys, std::initializer_list<Slot> slots) {
+  std::vector<int> out;
+  for (int key : keys) {
+    out.push_back(Alive(key) ? objecttest::PixelX(key) : -1);
+    out.push_back(Alive(key) ? Yof(key) : -1);
+  }
+  for (Slot s : slots) out.push_back(S(s));
+  return out;
+}
+
+// The spears run while the view is right of 1700 and below 1550.
+void SpearsRunOnlyInsideTheirZone() {
+  const auto spears = [] {
+    return PlacesAndSlots({4150, 4151, 4152, 4153, 4154, 4155}, {kSpearFirst, kSpearFirst + 1, kSpearFirst + 2,
+                                                                 kSpearFirst + 3, kSpearFirst + 4, kSpearFirst + 5});
+  };
+  ExpectRunsInsideHoldsOutside(spears, 1701, 1800, 1700, 1800);
+  ExpectRunsInsideHoldsOutside(spears, 1970, 1551, 1970, 1550);
+}
+
+// The arrow room's walker pair runs while the view is inside 1100 < x <
+// 1700, y > 2150.
+void ArrowRoomWalkersRunOnlyInsideTheirZone() {
+  const auto walkers = [] {
+    return PlacesAndSlots({4099, 4100, 4101, 4102, 4103, 4104}, {kArrowWalkerA, kArrowWalkerB});
+  };
+  ExpectRunsInsideHoldsOutside(walkers, 1101, 2300, 1100, 2300);
+  ExpectRunsInsideHoldsOutside(walkers, 1699, 2300, 1700, 2300);
+  ExpectRunsInsideHoldsOutside(walkers, 1400, 2151, 1400, 2150);
+}
+
 // The staircase creature: its head A (4084), head B (4085) and legs (4086).
 constexpr int kStairKeys[3] = {4084, 4085, 4086};
 
@@ -633,6 +763,10 @@ const objecttest::ObjectRow kRows[] = {
        }
      }},
     {"lower_tombs_spears_thrust_hold_and_rest_each_on_its_own_clock", SpearsKeepTheirClocks},
+    {"side_shooters_burst_at_their_ends_and_rest_their_pauses", SideShootersBurstAtTheirEndsAndRestTheirPauses},
+    {"arrow_traps_come_and_go_each_on_its_pause", ArrowTrapsComeAndGoEachOnItsPause},
+    {"spears_run_only_inside_their_zone", SpearsRunOnlyInsideTheirZone},
+    {"arrow_room_walkers_run_only_inside_their_zone", ArrowRoomWalkersRunOnlyInsideTheirZone},
     {"lower_tombs_spears_cost_100_a_frame_while_out", SpearsCost100AFrame},
     {"falling_shots_drop_3_a_frame_burst_and_come_again",
      [] {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/extras.h"
@@ -75,14 +76,39 @@ std::vector<SoundStart> Join(std::vector<SoundStart> a, const std::vector<SoundS
   return a;
 }
 
+// Each row from empty sprite and slot tables (and what `fresh` sets), its
+// setup, then its frames at the view the setup left, the redraw queue
+// emptied before each.
+void ExpectRowsHeard(
+    const std::vector<SoundRow>& rows, const std::function<void()>& fresh = [] {}) {
+  AllAudible();
+  for (const SoundRow& r : rows) {
+    SCOPED_TRACE(r.name);
+    SpriteCount = 0;
+    HeroShotCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    fresh();
+    StopAllSamples();
+    r.setup();
+    const int x = EdgeXAbsPos, y = EdgeYAbsPos;
+    EXPECT_EQ(Heard(r.frames,
+                    [&] {
+                      ViewAt(x, y);
+                      BlockReplaceCount = 0;
+                      r.frame();
+                    }),
+              r.heard);
+  }
+}
+
 TEST_F(Level1ObjectTest, CreaturesStonesAndTrapsStartTheirSounds) {
   const std::vector<SoundRow> rows = {
-      {"tumbling_stone", 4040,
+      {"tumbling_stone_on_test_arguments", 4265,
        [] {
-         CreateSprite(ImageSlots[45], nullptr, 4040, 32, 32, 600, 300, 1);
+         CreateSprite(ImageSlots[45], nullptr, 4265, 32, 32, 600, 300, 1);
          S(kStone) = 1;
        },
-       [] { TumblingStones(4040, kStone, kStoneBounces, 0); }, 400,
+       [] { TumblingStones(4265, kStone, kStoneBounces, 0); }, 400,
        // 55 as each of its eight bounces ends (the first at count 70, then
        // every 16 frames, the last two short), then 54 on every frame of
        // the six shatter images.
@@ -102,43 +128,43 @@ TEST_F(Level1ObjectTest, CreaturesStonesAndTrapsStartTheirSounds) {
        [] { ThrownStoneBouncing(); }, 200,
        // At count 25 in its flight, then at step 16 of each arc.
        Join({{24, 55}}, Every(55, 93, 189, 32))},
-      {"breaking_block",
+      {"breaking_block_on_test_arguments",
        0,
        [] { ViewAt(1000, 700); },
        [] { BreakingBlocks(4166, 1100, 760, 1000, 700, kBreakingBlockA); },
        25,
        {{1, 62}}},
-      {"drop", 0, [] { ViewAt(500, 244); }, [] { FallingDrop(kDropFirst, 75, 600, 4300); }, 80,
+      {"drop_on_test_arguments", 0, [] { ViewAt(500, 244); }, [] { FallingDrop(kDropFirst, 75, 600, 4300); }, 80,
        Every(52, 43, 46)},  // the splash
-      {"worm",
+      {"worm_on_test_arguments",
        0,
        [] { ViewAt(1010, 600); },
-       [] { Worm(1162, 749, kVillageWormFirst, 5, 4004); },
+       [] { Worm(1162, 749, kVillageWormFirst, 5, 4264); },
        30,
        {{5, 53}}},  // made
-      {"cannon_shot",
+      {"cannon_shot_on_test_arguments",
        0,
        [] { ViewAt(500, 650); },
-       [] { HorizontalShot(4047, kGalleryShotA, 732, 190); },
-       200,
-       {{190, 68}}},
-      {"side_shot_right_on_its_own_arguments",
+       [] { HorizontalShot(4251, kGalleryShotA, 732, 100); },
+       110,
+       {{100, 68}}},
+      {"side_shot_right_on_test_arguments",
        0,
        [] { ViewAt(900, 2500); },
-       [] { SideShot(1, 4260, 956, 2529, 1016, kSideShotA, 205, 60); },
+       [] { SideShot(1, 4260, 940, 2560, 1000, kSideShotA, 209, 30); },
        40,
        {{1, 68}, {17, 22}}},
-      {"side_shot_left_on_its_own_arguments",
+      {"side_shot_left_on_test_arguments",
        0,
        [] { ViewAt(900, 2500); },
-       [] { SideShot(0, 4260, 1008, 2529, 948, kSideShotA, 205, 60); },
+       [] { SideShot(0, 4260, 1000, 2560, 940, kSideShotA, 209, 30); },
        40,
        {{1, 68}, {17, 25}}},
       // 69 on the even counts 2..12 and 70..82 (the frame after each count).
-      {"arrow_trap", 0, [] { ViewAt(1310, 2230); }, [] { ArrowTrap(4108, 4109, 1372, 2316, kArrowTrapA, 80); }, 90,
-       Join(Every(69, 3, 13, 2), Every(69, 71, 83, 2))},
+      {"arrow_trap_on_test_arguments", 0, [] { ViewAt(1310, 2230); },
+       [] { ArrowTrap(4262, 4263, 1372, 2316, kArrowTrapA, 40); }, 90, Join(Every(69, 3, 13, 2), Every(69, 71, 83, 2))},
       // 69 while it thrusts (counts 1..14) and draws back (counts 36..50).
-      {"spear_trap_on_its_own_arguments", 0, [] { ViewAt(1970, 1800); },
+      {"spear_trap_on_test_arguments", 0, [] { ViewAt(1970, 1800); },
        [] { SpearTrap(4250, 2030, 1879, kSpearFirst, 20, 45); }, 60, Join(Every(69, 2, 15), Every(69, 37, 51))},
       // Up in 25 frames, turns on the 26th, falls back in 26 and turns with
       // its thud on the 27th.
@@ -148,7 +174,7 @@ TEST_F(Level1ObjectTest, CreaturesStonesAndTrapsStartTheirSounds) {
        [] { StampingBlock(FindSprite(4097)); },
        60,
        {{53, 61}}},
-      {"flying_guard",
+      {"flying_guard_on_test_arguments",
        0,
        [] { ViewAt(600, 300); },
        [] { ShootingGuard(500, 700, kFlyingGuard1, 4110, 4111, 650, 400, 4112, 4113, 13); },
@@ -185,6 +211,42 @@ TEST_F(Level1ObjectTest, CreaturesStonesAndTrapsStartTheirSounds) {
   }
 }
 
+// A row of a lower-tombs trap alone at the view (x, y): the objects whose
+// slots are held stay back (a pause that does not end in the row).
+SoundRow Alone(const char* name, int x, int y, const std::vector<Slot>& held, int frames,
+               std::vector<SoundStart> heard) {
+  return {name,
+          0,
+          [=] {
+            ViewAt(x, y);
+            for (Slot s : held) S(s) = -1000;
+          },
+          Level1LowerTombs,
+          frames,
+          std::move(heard)};
+}
+
+// The lower tombs' traps as the part runs them, each alone (the others of
+// its kind held back by their pause): the side shooters start 68 as a shot
+// is made and, 16 frames later, burst on screen with 22 (flying right) or 25
+// (flying left); an arrow trap starts 69 on the even counts 2..12 and
+// 70..82; a spear 69 while it thrusts and draws back.
+TEST_F(Tombs, TheLowerTombsTrapsStartTheirSounds) {
+  const std::vector<SoundRow> rows = {
+      Alone("side_shooter_4060", 900, 2500, {kSideShotB, kSideShotC}, 40, {{1, 68}, {17, 22}}),
+      Alone("side_shooter_4061", 900, 2700, {kSideShotA, kSideShotC}, 40, {{1, 68}, {17, 22}}),
+      Alone("side_shooter_4062", 900, 2600, {kSideShotA, kSideShotB}, 40, {{1, 68}, {17, 25}}),
+      Alone("arrow_trap_4108", 1310, 2230, {kArrowTrapB, kArrowTrapC, kArrowTrapD}, 90,
+            Join(Every(69, 3, 13, 2), Every(69, 71, 83, 2))),
+      // The staircase creature and the falling shots held back too.
+      Alone("spear_4150", 1970, 1800,
+            {kStairState, kFallingShotA, kFallingShotB, kSpearFirst + 1, kSpearFirst + 2, kSpearFirst + 3,
+             kSpearFirst + 4, kSpearFirst + 5},
+            60, Join(Every(69, 2, 15), Every(69, 37, 51))),
+  };
+  ExpectRowsHeard(rows);
+}
+
 // The village's scenes with the part's own script.
 TEST_F(Level1ObjectTest, VillageScenesStartTheirSounds) {
   const std::vector<SoundRow> rows = {
@@ -196,7 +258,7 @@ TEST_F(Level1ObjectTest, VillageScenesStartTheirSounds) {
          S(kSpellDoor) = 20;
          S(kDoorR4) = S(kDoorS6) = -1;
        },
-       [] {},
+       Level1Part1,
        1,
        {{1, 24}}},
       // Arriving on the lower village's teleporter.
@@ -206,7 +268,7 @@ TEST_F(Level1ObjectTest, VillageScenesStartTheirSounds) {
          ViewAt(240, 680);
          StartDelay = -1;
        },
-       [] {},
+       Level1Part1,
        1,
        {{1, 38}}},
       // A shot into the wall spot.
@@ -216,7 +278,7 @@ TEST_F(Level1ObjectTest, VillageScenesStartTheirSounds) {
          ViewAt(1350, 600);
          FlyingHeroShot(1410, 690);
        },
-       [] {},
+       Level1Part1,
        1,
        {{1, 25}}},
       // The passage switch thrown with fire at the top right.
@@ -226,29 +288,14 @@ TEST_F(Level1ObjectTest, VillageScenesStartTheirSounds) {
          ViewAt(1740, 140);
          JoyFire1 = 0;
        },
-       [] {},
+       Level1Part1,
        1,
        {{1, 48}}},
   };
-  AllAudible();
-  for (const SoundRow& r : rows) {
-    SCOPED_TRACE(r.name);
-    SpriteCount = 0;
-    HeroShotCount = 0;
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+  ExpectRowsHeard(rows, [] {
     S(kPart1Phase) = 1;
     JoyFire1 = 1;
-    StopAllSamples();
-    r.setup();
-    const int x = EdgeXAbsPos, y = EdgeYAbsPos;
-    EXPECT_EQ(Heard(r.frames,
-                    [&] {
-                      ViewAt(x, y);
-                      BlockReplaceCount = 0;
-                      Level1Part1();
-                    }),
-              r.heard);
-  }
+  });
 }
 
 // The passage switch turns only with fire, from x 1735 and y 146 up: its

@@ -20,19 +20,10 @@ constexpr Slot kHopCounterSlot = kDwarfHopCounter;
 constexpr Slot kHopDirectionSlot = kDwarfHopDirection;
 constexpr Slot kFlapSlot = kBeeFlap;
 
-class Timelines : public Level1ObjectTest {
- protected:
-  void SetUp() override {
-    Level1ObjectTest::SetUp();
-    EdgeXAbsPos = 300;
-    EdgeYAbsPos = 600;
-  }
-  // The hero's touch box lies around (EdgeXAbsPos + 66, EdgeYAbsPos + 90).
-  int TouchX() const { return EdgeXAbsPos + 66; }
-  int TouchY() const { return EdgeYAbsPos + 90; }
-};
+using Timelines = Level1ObjectTest;
 
-TEST_F(Timelines, WormRisesBitesAndSinksOnItsTimeline) {
+TEST_F(Timelines, WormRisesBitesAndSinksOnItsTimelineWithTestArguments) {
+  View(300, 600);
   const int key = 4000, delay = 5;
   const Slot slot = kVillageWormFirst;
   int created = 0, first_hurt = 0, gone = 0;
@@ -62,7 +53,8 @@ TEST_F(Timelines, WormRisesBitesAndSinksOnItsTimeline) {
   for (const Case& c : cases) EXPECT_EQ(image_by_phase[c.phase], c.slot) << "phase " << c.phase;
 }
 
-TEST_F(Timelines, WormWaitsAgainAfterACycleAndCountsOnlyInView) {
+TEST_F(Timelines, WormWaitsAgainAfterACycleAndCountsOnlyInViewWithTestArguments) {
+  View(300, 600);
   const int key = 4000, x = 700;
   const Slot slot = kVillageWormFirst;
   struct Case {
@@ -115,7 +107,8 @@ std::set<int> LitCounts(Timelines& t, bool sputter, int on, int off, Slot slot) 
   return lit;
 }
 
-TEST_F(Timelines, HazardsShowOnTheirCountsAndStartOver) {
+TEST_F(Timelines, HazardsShowOnTheirCountsAndStartOverWithTestArguments) {
+  View(300, 600);
   std::set<int> sputter;
   for (int n : {1, 2, 11, 12, 13, 19, 20, 21, 26, 27, 28}) sputter.insert(n);
   for (int n = 38; n <= 74; ++n) sputter.insert(n);
@@ -143,7 +136,8 @@ TEST_F(Timelines, HazardsShowOnTheirCountsAndStartOver) {
   }
 }
 
-TEST_F(Timelines, HazardSpritesTakeTheirPlaceAndImages) {
+TEST_F(Timelines, HazardSpritesTakeTheirPlaceAndImagesWithTestArguments) {
+  View(300, 600);
   FlickerHazard(4201, 4202, 500, 600, 622, 10, 30, kFlickerRowA2);
   ASSERT_TRUE(Present(4201));
   ASSERT_TRUE(Present(4202));
@@ -162,7 +156,8 @@ TEST_F(Timelines, HazardSpritesTakeTheirPlaceAndImages) {
   EXPECT_EQ(SpriteImage[b], ImageSlots[69]);
 }
 
-TEST_F(Timelines, AHazardPairHurtsOncePerFrame) {
+TEST_F(Timelines, AHazardPairHurtsOncePerFrameWithTestArguments) {
+  View(300, 600);
   const int far = TouchY() + 200;
   struct Case {
     const char* name;
@@ -185,7 +180,8 @@ TEST_F(Timelines, AHazardPairHurtsOncePerFrame) {
   }
 }
 
-TEST_F(Timelines, DwarfHopsEndHigherByFourLinesAHeightStep) {
+TEST_F(Timelines, DwarfHopsEndHigherByFourLinesAHeightStepWithTestArguments) {
+  View(300, 600);
   struct Case {
     int height, dx;
     int pixels;  // a frame's step: leftward steps below 4 count their remainder twice
@@ -217,7 +213,9 @@ TEST_F(Timelines, DwarfHopsEndHigherByFourLinesAHeightStep) {
   EXPECT_EQ(S(kHopCounterSlot), 3);
 }
 
-TEST_F(Timelines, BeeWingsFollowTheBeeState) {
+// A bee and its wing of the test's own keys.
+TEST_F(Timelines, BeeWingsFollowTheBeeStateWithTestArguments) {
+  View(300, 600);
   struct Case {
     int state, calls, a_slot, b_slot;
   } cases[] = {
@@ -229,9 +227,9 @@ TEST_F(Timelines, BeeWingsFollowTheBeeState) {
     S(kFlapSlot) = 0;
     S(kBeeState) = c.state;
     std::uint8_t marker = 0;
-    CreateSprite(nullptr, nullptr, 4049, 32, 32, 900, 935, 1);
-    CreateSprite(nullptr, &marker, 4050, 16, 32, 916, 935, 1);
-    for (int i = 0; i < c.calls; ++i) BeeFlap(4049, 4050, kFlapSlot);
+    CreateSprite(nullptr, nullptr, 4266, 32, 32, 900, 935, 1);
+    CreateSprite(nullptr, &marker, 4267, 16, 32, 916, 935, 1);
+    for (int i = 0; i < c.calls; ++i) BeeFlap(4266, 4267, kFlapSlot);
     EXPECT_EQ(SpriteImage[0], ImageSlots[c.a_slot]);
     EXPECT_EQ(SpriteImage2[0], ImageSlots[c.a_slot + kImageSlotsPerTable]);
     EXPECT_EQ(SpriteImage[1], ImageSlots[c.b_slot]);
@@ -241,6 +239,7 @@ TEST_F(Timelines, BeeWingsFollowTheBeeState) {
 }
 
 TEST_F(Timelines, BeeHoversOnTheSineTable) {
+  View(300, 600);
   const std::uint8_t* sine = ImageSlots[189];
   ASSERT_NE(sine, nullptr);
   BeeHover();  // no bee: nothing counts
@@ -259,6 +258,7 @@ TEST_F(Timelines, BeeHoversOnTheSineTable) {
 // A SIN-4 file shorter than the 35 entries: past its end the bee rests at
 // the hover line instead of reading the memory behind the block.
 TEST_F(Timelines, BeeHoverPastAShortSineTableRestsAtTheHoverLine) {
+  View(300, 600);
   std::uint8_t* table = HeapBlockAlloc(10);
   ASSERT_NE(table, nullptr);
   for (int i = 0; i < 10; ++i) table[i] = static_cast<std::uint8_t>(-(i + 1));

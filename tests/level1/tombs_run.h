@@ -42,12 +42,8 @@ inline void Press(Events& e, int at, const char* key, int retraces) {
   e.push_back({at + retraces, std::string("key up ") + key});
 }
 
-class Level1TombsRun : public ::testing::Test {
+class Level1TombsRun : public Level1RunTest {
  protected:
-  void SetUp() override {
-    if (!std::filesystem::exists(std::filesystem::path(VELDO_TEST_DATA) / "l1_DTA" / "ALL.FIL"))
-      GTEST_SKIP() << "no level 1 data";
-  }
   // Plays the events once from the start position, watched by what `watch`
   // makes; the run writes the pictures.
   static void Play(int position, const Events& events, int retraces, const std::vector<std::string>& pictures,

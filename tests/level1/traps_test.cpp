@@ -9,51 +9,53 @@
 namespace level1test {
 namespace {
 
-class Traps : public Level1ObjectTest {
- protected:
-  void SetUp() override {
-    Level1ObjectTest::SetUp();
-    // Stick edges: right below -500, left above -100 (x); down below -500,
-    // up above -100 (y).
-    StickRightEdge = StickDownEdge = -500;
-    StickLeftEdge = StickUpEdge = -100;
-    for (int& k : KeyFlags) k = 1;
-  }
-  static bool Shows(int key, int slot) { return SpriteImage[FindSprite(key)] == ImageSlots[slot]; }
-};
+using Traps = Level1ObjectTest;
 
-TEST_F(Traps, TheCannonShotCountsOnlyLeftOfTheGateButFliesAnywhere) {
+// The compass sticks' edges: right below -500, left above -100 (x); down
+// below -500, up above -100 (y); and no key held.
+void CompassSticks() {
+  StickRightEdge = StickDownEdge = -500;
+  StickLeftEdge = StickUpEdge = -100;
+  for (int& k : KeyFlags) k = 1;
+}
+
+// A cannon of the test's own: its key is none of the level's and it fires
+// at a count of 100.
+constexpr int kCannonKey = 4251, kCannonCadence = 100;
+void Cannon() { HorizontalShot(kCannonKey, kGalleryShotA, 732, kCannonCadence); }
+
+TEST_F(Traps, TheCannonShotCountsOnlyLeftOfTheGateButFliesAnywhereWithTestArguments) {
   EdgeXAbsPos = 600;
   EdgeYAbsPos = 650;
-  for (int f = 0; f < 300; ++f) HorizontalShot(4047, kGalleryShotA, 732, 190);
+  for (int f = 0; f < 300; ++f) Cannon();
   EXPECT_EQ(S(kGalleryShotA), 0);
-  EXPECT_FALSE(Present(4047));
+  EXPECT_FALSE(Present(kCannonKey));
 
   EdgeXAbsPos = 500;
-  for (int f = 0; f < 189; ++f) HorizontalShot(4047, kGalleryShotA, 732, 190);
-  EXPECT_FALSE(Present(4047));
-  HorizontalShot(4047, kGalleryShotA, 732, 190);
-  ASSERT_TRUE(Present(4047));
-  EXPECT_EQ(X(4047), 573);
-  EXPECT_EQ(Y(4047), 732);
-  EXPECT_TRUE(Shows(4047, 72));  // the upper shot's image at y 732
+  for (int f = 0; f < kCannonCadence - 1; ++f) Cannon();
+  EXPECT_FALSE(Present(kCannonKey));
+  Cannon();
+  ASSERT_TRUE(Present(kCannonKey));
+  EXPECT_EQ(X(kCannonKey), 573);
+  EXPECT_EQ(Y(kCannonKey), 732);
+  EXPECT_TRUE(Shows(kCannonKey, 72));  // the upper shot's image at y 732
 
   // The view moves past the gate: the shot flies on and hurts the hero it
   // reaches; the slot no longer counts.
   EdgeXAbsPos = 590;
   const int energy = Energy;
-  for (int f = 0; f < 40; ++f) HorizontalShot(4047, kGalleryShotA, 732, 190);
-  EXPECT_EQ(X(4047), 573 + 80);
-  EXPECT_EQ(S(kGalleryShotA), 190);
+  for (int f = 0; f < 40; ++f) Cannon();
+  EXPECT_EQ(X(kCannonKey), 573 + 80);
+  EXPECT_EQ(S(kGalleryShotA), kCannonCadence);
   EXPECT_LT(Energy, energy);
   EXPECT_EQ((energy - Energy) % 750, 0);
   // Off the screen it is gone and the count starts again.
-  for (int f = 0; f < 60 && Present(4047); ++f) HorizontalShot(4047, kGalleryShotA, 732, 190);
-  EXPECT_FALSE(Present(4047));
+  for (int f = 0; f < 60 && Present(kCannonKey); ++f) Cannon();
+  EXPECT_FALSE(Present(kCannonKey));
   EXPECT_EQ(S(kGalleryShotA), 0);
 }
 
-TEST_F(Traps, CountedShotsAndTheBeeShotCountTheirSideAndLeave) {
+TEST_F(Traps, CountedShotsAndTheBeeShotCountTheirSideAndLeaveWithTestArguments) {
   struct Case {
     const char* name;
     int view_x, y;
@@ -95,59 +97,72 @@ TEST_F(Traps, CountedShotsAndTheBeeShotCountTheirSideAndLeave) {
   }
 }
 
-TEST_F(Traps, SideShotsFlyToTheirEndBurstAndPause) {
+// A side shooter of the test's own: key, place, burst and pause are none
+// of the level's.
+constexpr int kSideKey = 4260, kSideY = 2560, kSideBurst = 209, kSidePause = 30;
+void SideShooter(int direction, int x, int end_x) {
+  SideShot(direction, kSideKey, x, kSideY, end_x, kSideShotA, kSideBurst, kSidePause);
+}
+
+TEST_F(Traps, SideShotsFlyToTheirEndBurstAndPauseWithTestArguments) {
   EdgeXAbsPos = 900;
   EdgeYAbsPos = 2500;
   struct Case {
     int direction, x, end_x, frames_to_end;  // moving frames before the burst
-  } cases[] = {{1, 956, 1016, 15}, {0, 1008, 948, 15}, {1, 956, 958, 1}};
+  } cases[] = {{1, 940, 1000, 15}, {0, 1000, 940, 15}, {1, 940, 942, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.direction);
     SpriteCount = 0;
     S(kSideShotA) = 0;
-    SideShot(c.direction, 4060, c.x, 2529, c.end_x, kSideShotA, 205, 60);
-    ASSERT_TRUE(Present(4060));
-    EXPECT_TRUE(Shows(4060, c.direction == 1 ? 73 : 90));
-    for (int f = 0; f < c.frames_to_end; ++f) SideShot(c.direction, 4060, c.x, 2529, c.end_x, kSideShotA, 205, 60);
-    EXPECT_TRUE(Present(4060));
-    SideShot(c.direction, 4060, c.x, 2529, c.end_x, kSideShotA, 205, 60);
-    EXPECT_FALSE(Present(4060));
-    EXPECT_TRUE(Present(205));  // the burst
-    EXPECT_EQ(S(kSideShotA), -60);
+    SideShooter(c.direction, c.x, c.end_x);
+    ASSERT_TRUE(Present(kSideKey));
+    EXPECT_TRUE(Shows(kSideKey, c.direction == 1 ? 73 : 90));
+    EXPECT_EQ(Y(kSideKey), kSideY);
+    for (int f = 0; f < c.frames_to_end; ++f) SideShooter(c.direction, c.x, c.end_x);
+    EXPECT_TRUE(Present(kSideKey));
+    SideShooter(c.direction, c.x, c.end_x);
+    EXPECT_FALSE(Present(kSideKey));
+    EXPECT_TRUE(Present(kSideBurst));
+    EXPECT_EQ(S(kSideShotA), -kSidePause);
   }
   SpriteCount = 0;
-  SideShot(2, 4060, 956, 2529, 1016, kSideShotA, 205, 60);  // no such direction
+  SideShooter(2, 940, 1000);  // no such direction
   EXPECT_EQ(SpriteCount, 0);
-  EXPECT_EQ(S(kSideShotA), -60);
+  EXPECT_EQ(S(kSideShotA), -kSidePause);
 }
 
-TEST_F(Traps, ArrowsSpringOutAndBackAndBothHitsCost300) {
+// An arrow trap of the test's own: keys, place and pause are none of the
+// level's.
+constexpr int kArrow1 = 4262, kArrow2 = 4263, kArrowPause = 40;
+void Arrows() { ArrowTrap(kArrow1, kArrow2, 1372, 2316, kArrowTrapA, kArrowPause); }
+
+TEST_F(Traps, ArrowsSpringOutAndBackAndBothHitsCost300WithTestArguments) {
   EdgeXAbsPos = 1310;
   EdgeYAbsPos = 2230;
   // The arrows at x 1372 and 1382, y 2316: both inside the hero's band
   // (x + 16 > 1380, x < 1385).
-  ArrowTrap(4108, 4109, 1372, 2316, kArrowTrapA, 80);
-  ASSERT_TRUE(Present(4108) && Present(4109));
-  EXPECT_EQ(X(4109), 1382);
-  EXPECT_TRUE(Shows(4108, 176));
+  Arrows();
+  ASSERT_TRUE(Present(kArrow1) && Present(kArrow2));
+  EXPECT_EQ(X(kArrow2), 1382);
+  EXPECT_TRUE(Shows(kArrow1, 176));
   const int energy = Energy;
-  ArrowTrap(4108, 4109, 1372, 2316, kArrowTrapA, 80);
+  Arrows();
   EXPECT_EQ(energy - Energy, 300);
   EXPECT_EQ(S(kArrowTrapA), 2);
-  ArrowTrap(4108, 4109, 1372, 2316, kArrowTrapA, 80);  // s = 2: PFEIL_6
-  EXPECT_TRUE(Shows(4108, 175) && Shows(4109, 175));
+  Arrows();  // s = 2: PFEIL_6
+  EXPECT_TRUE(Shows(kArrow1, 175) && Shows(kArrow2, 175));
   EdgeYAbsPos = 2000;  // out of reach
-  for (int s = 3; s <= 12; ++s) ArrowTrap(4108, 4109, 1372, 2316, kArrowTrapA, 80);
-  EXPECT_TRUE(Shows(4108, 170));  // PFEIL_1 at s = 12
-  for (int s = 13; s <= 82; ++s) ArrowTrap(4108, 4109, 1372, 2316, kArrowTrapA, 80);
-  EXPECT_TRUE(Shows(4109, 176));  // back to PFEIL_7 at s = 82
-  ArrowTrap(4108, 4109, 1372, 2316, kArrowTrapA, 80);
-  ArrowTrap(4108, 4109, 1372, 2316, kArrowTrapA, 80);  // s = 84
-  EXPECT_FALSE(Present(4108) || Present(4109));
-  EXPECT_EQ(S(kArrowTrapA), -79);  // the pause lasts pause - 1 frames
+  for (int s = 3; s <= 12; ++s) Arrows();
+  EXPECT_TRUE(Shows(kArrow1, 170));  // PFEIL_1 at s = 12
+  for (int s = 13; s <= 82; ++s) Arrows();
+  EXPECT_TRUE(Shows(kArrow2, 176));  // back to PFEIL_7 at s = 82
+  Arrows();
+  Arrows();  // s = 84
+  EXPECT_FALSE(Present(kArrow1) || Present(kArrow2));
+  EXPECT_EQ(S(kArrowTrapA), -(kArrowPause - 1));  // the pause lasts pause - 1 frames
 }
 
-TEST_F(Traps, TheSpearIsDangerousFromItsSecondToItsFiftyFirstCallThenRestsOnItsOwnArguments) {
+TEST_F(Traps, TheSpearIsDangerousFromItsSecondToItsFiftyFirstCallThenRestsWithTestArguments) {
   EdgeXAbsPos = 1970;
   EdgeYAbsPos = 1800;
   // A spear of the test's own key. The hero's reach: the spear at x 2030..2040 lies in it.
@@ -175,6 +190,7 @@ TEST_F(Traps, TheSpearIsDangerousFromItsSecondToItsFiftyFirstCallThenRestsOnItsO
 }
 
 TEST_F(Traps, TheSignShowsTheDirectionPushed) {
+  CompassSticks();
   constexpr int L = 0, R = -900, M = -300, U = 0, D = -900;
   struct Case {
     const char* name;
@@ -231,6 +247,7 @@ TEST_F(Traps, TheSignShowsTheDirectionPushed) {
 }
 
 TEST_F(Traps, ASignAlreadyInPlaceLetsTheNextCaseDecide) {
+  CompassSticks();
   EdgeXAbsPos = 1700;
   EdgeYAbsPos = 2042;
   JoyX = 0;  // left

@@ -12,25 +12,19 @@ namespace {
 
 constexpr int kA = 4140, kB = 4141, kF = 4142;
 
-class Walkers : public Level1ObjectTest {
- protected:
-  void SetUp() override {
-    Level1ObjectTest::SetUp();
-    EdgeXAbsPos = 1000;
-    EdgeYAbsPos = 500;
-    HeroFacing = 1;
-    NotJumping = 1;
-  }
-  static bool Shows(int key, int slot) { return SpriteImage[FindSprite(key)] == ImageSlots[slot]; }
-  // The x of the head after the given frames of the call.
-  template <class Call>
-  static int XAfter(int frames, Call call) {
-    for (int f = 0; f < frames; ++f) call();
-    return X(kA);
-  }
-};
+using Walkers = Level1ObjectTest;
 
-TEST_F(Walkers, PartsAreMadeFirstAndTheHeadsFollowTheLegs) {
+// The x of the head after the given frames of the call.
+template <class Call>
+int XAfter(int frames, Call call) {
+  for (int f = 0; f < frames; ++f) call();
+  return X(kA);
+}
+
+TEST_F(Walkers, PartsAreMadeFirstAndTheHeadsFollowTheLegsWithTestArguments) {
+  View(1000, 500);
+  HeroFacing = 1;
+  NotJumping = 1;
   CaveWalkerLeft(kA, kB, kF, 1300, 560, 1100, 1400, 1200, 0);
   ASSERT_TRUE(Present(kA) && Present(kB) && Present(kF));
   EXPECT_EQ(X(kB), 1310);
@@ -52,7 +46,10 @@ TEST_F(Walkers, PartsAreMadeFirstAndTheHeadsFollowTheLegs) {
 
 // The left walker 80 units right of the view (x 1080) as the hero stands,
 // faces and jumps; -1 walks left, 0 stands, 1 runs right.
-TEST_F(Walkers, TheLeftWalkerFleesOnlyUpToItsFleeLimit) {
+TEST_F(Walkers, TheLeftWalkerFleesOnlyUpToItsFleeLimitWithTestArguments) {
+  View(1000, 500);
+  HeroFacing = 1;
+  NotJumping = 1;
   struct Case {
     const char* name;
     int x, y, flee, hold, facing, jumping;
@@ -93,7 +90,10 @@ TEST_F(Walkers, TheLeftWalkerFleesOnlyUpToItsFleeLimit) {
   }
 }
 
-TEST_F(Walkers, TheRightWalkerFleesFromTheFleeLimitOn) {
+TEST_F(Walkers, TheRightWalkerFleesFromTheFleeLimitOnWithTestArguments) {
+  View(1000, 500);
+  HeroFacing = 1;
+  NotJumping = 1;
   struct Case {
     const char* name;
     int x, flee, facing;
@@ -125,7 +125,10 @@ TEST_F(Walkers, TheRightWalkerFleesFromTheFleeLimitOn) {
 
 // Walking or fleeing, the legs run through nine images, a change every
 // third frame, each change a step of 2 pixels; the heads stay over them.
-TEST_F(Walkers, EveryWalkOfBothWalkersRunsItsNineLegImages) {
+TEST_F(Walkers, EveryWalkOfBothWalkersRunsItsNineLegImagesWithTestArguments) {
+  View(1000, 500);
+  HeroFacing = 1;
+  NotJumping = 1;
   struct Case {
     const char* name;
     bool left_walker;
@@ -171,7 +174,10 @@ TEST_F(Walkers, EveryWalkOfBothWalkersRunsItsNineLegImages) {
   }
 }
 
-TEST_F(Walkers, OnlyTheFirstHeadHurts) {
+TEST_F(Walkers, OnlyTheFirstHeadHurtsWithTestArguments) {
+  View(1000, 500);
+  HeroFacing = 1;
+  NotJumping = 1;
   const int tx = EdgeXAbsPos + 66, ty = EdgeYAbsPos + 70;
   CaveWalkerRight(kA, kB, kF, tx, ty, 0, 3000, 0, 0);
   EXPECT_EQ(Energy, 100000 - 500);
@@ -186,15 +192,7 @@ TEST_F(Walkers, OnlyTheFirstHeadHurts) {
 }
 
 // The walkers as the lower tombs run them, each frame of the zone script.
-class TombWalkers : public Tombs {
- protected:
-  static bool Present(int key) {
-    const int e = FindSprite(key);
-    return e >= 0 && SpriteRemoval[e] == -1;
-  }
-  static int X(int key) { return SpriteX[FindSprite(key)]; }
-  static int Y(int key) { return SpriteY[FindSprite(key)]; }
-};
+using TombWalkers = Tombs;
 
 // The first pair of the arrow room paces between x 1368 and 1538, a unit a
 // step, turning on the limit itself: walking right its heads stand at y 2416
