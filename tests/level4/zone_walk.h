@@ -1,9 +1,7 @@
 // Walking the view across the four edges of an object's zone as the level
-// draws it (x1..x2, y1..y2): six steps in from an edge the view is inside
-// and the object is there; in the edge band (the five steps at the edge) the
-// object is taken away; one step outside the inside, short of the band, it
-// is not made; back one step inside it is made again. `frame` is one frame
-// of the part's own script, which makes the level's own call.
+// draws it (x1..x2, y1..y2), each edge as levels_common/zone_walk.h walks
+// it, with the zone's sprites looked for. `frame` is one frame of the
+// part's own script, which makes the level's own call.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -12,6 +10,7 @@
 
 #include "level4_fixture.h"
 #include "levels_common/object_watch.h"
+#include "levels_common/zone_walk.h"
 
 namespace level4test {
 
@@ -33,28 +32,15 @@ inline std::string ZoneSpritesAmiss(const ZoneWalk& z, bool want) {
 }
 
 inline void WalkZoneEdges(const ZoneWalk& z) {
-  struct Edge {
-    bool along_x;
-    int inside, out;  // the last view inside, and the way out
+  const zonewalk::ZoneEdges e = zonewalk::EdgesOf(z.x1, z.x2, z.y1, z.y2);
+  auto view = [&](bool along_x, int v) {
+    if (along_x) Level4Test::View(v, z.hy);
+    else Level4Test::View(z.hx, v);
   };
-  const Edge edges[] = {{true, z.x1 + 6, -1}, {true, z.x2 - 6, 1}, {false, z.y1 + 6, -1}, {false, z.y2 - 6, 1}};
-  for (const Edge& e : edges) {
-    auto at = [&](int v) {
-      if (e.along_x) Level4Test::View(v, z.hy);
-      else Level4Test::View(z.hx, v);
-      z.frame();
-    };
-    SCOPED_TRACE(testing::Message() << (e.along_x ? "x " : "y ") << e.inside);
+  auto amiss = [&](bool want) { return ZoneSpritesAmiss(z, want); };
+  for (const zonewalk::Edge& edge : {e.left, e.right, e.top, e.bottom}) {
     z.prepare();
-    at(e.inside);
-    EXPECT_EQ(ZoneSpritesAmiss(z, true), "") << "one step inside";
-    at(e.inside + 2 * e.out);
-    EXPECT_EQ(ZoneSpritesAmiss(z, false), "") << "in the edge band: taken away";
-    at(e.inside + e.out);
-    EXPECT_EQ(ZoneSpritesAmiss(z, false), "") << "one step outside: not made";
-    at(e.inside);
-    objecttest::RunUntil([&] { return ZoneSpritesAmiss(z, true).empty(); }, z.remake - 1, z.frame);
-    EXPECT_EQ(ZoneSpritesAmiss(z, true), "") << "back inside: made again";
+    zonewalk::WalkEdge(edge, view, z.frame, amiss, z.remake);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/blocks.h"
+#include "level5/part1_fixture.h"
 #include "level5/part2_fixture.h"
 #include "levels/level5/level5_private.h"
 
@@ -34,63 +35,8 @@ struct CostRow {
 const std::vector<Probe> kAtHero{{60, 80}};
 const std::vector<Probe> kBeside{{120, 80}};
 
+// A zone of the test's own, holding every view the rows take.
 constexpr int kBig[4] = {0, 5000, 0, 5000};
-
-// The whale of the second route and the RM creature's first appearance, as
-// the scripts call them.
-WhaleArgs TheWhale() {
-  return {.front = 7166,
-          .middle = 7167,
-          .tail = 7168,
-          .start_x = 1764,
-          .start_y = 1058,
-          .top_y = 950,
-          .bomb_top_y = 923,
-          .bomb_left_x = 1664,
-          .cycle_slot = kWhaleCycle,
-          .phase_slot = kWhalePhase,
-          .hit_slot = kWhaleHits,
-          .anim_slot = kWhaleAnim,
-          .wait_slot = kWhaleWait,
-          .timer_slot = kWhaleTimer,
-          .pause = 20,
-          .burst1 = 222,
-          .burst2 = 223,
-          .burst3 = 224,
-          .bombs = {7172, 7173, 7174, 7175, 7176},
-          .bomb_burst_base = 225,
-          .bomb_interval = 10,
-          .bomb_floor_y = 982,
-          .drop_limit_x = 1704,
-          .spout = 7177,
-          .spout_burst = 230,
-          .spout_y = 964,
-          .spout_left_x = 1660};
-}
-
-RmMonsterArgs TheRm() {
-  return {.x1 = 3000,
-          .x2 = 3800,
-          .y1 = 2500,
-          .y2 = 3200,
-          .spare_slot = kRmFirstSpare,
-          .shot_slot = kRmFirstShotCycle,
-          .grab_slot = kRmFirstGrab,
-          .target_y_slot = kRmFirstTargetY,
-          .target_x_slot = kRmFirstTargetX,
-          .hit_slot = kRmFirstHits,
-          .rise_slot = kRmFirstRiseCount,
-          .x = 3376,
-          .y = 2826,
-          .k0 = 7752,
-          .pause = 30,
-          .shots = {7682, 7683, 7684},
-          .reference_y = 2763,
-          .speed_x = 3361,
-          .shot_bursts = {209, 210, 211},
-          .explosions = {212, 213, 214, 215, 216, 217, 218},
-          .hit_limit = 6};
-}
 
 class EnergyCostTest : public Part2Test {
  protected:
@@ -116,6 +62,13 @@ class EnergyCostTest : public Part2Test {
   }
 
   static const std::vector<CostRow>& Rows();
+  // A frame of the third part's script with the view in the RM creature's
+  // room, the scroll held there for it as the room's arrival does.
+  static void RmRoomFrame() {
+    Level5ScrollStep = 4;
+    AutoScrollDirection = -100;
+    Level5Part3Steps();
+  }
 };
 
 const std::vector<CostRow>& EnergyCostTest::Rows() {
@@ -138,14 +91,14 @@ const std::vector<CostRow>& EnergyCostTest::Rows() {
        },
        {{1653, 910}, {1739, 930}},
        {{1652, 920}, {1740, 920}, {1700, 909}, {1700, 931}}},
-      {"part 1: the moray out of the floor", 15,
+      {"part 1: the moray out of the floor, on test arguments", 15,
        [](int x, int y) {
          View(1200, 450);
          Put(7134, x, y, 20, 40);
-         MorayFromFloor({.x1 = 1000,
-                         .x2 = 1500,
-                         .y1 = 80,
-                         .y2 = 1200,
+         MorayFromFloor({.x1 = kBig[0],
+                         .x2 = kBig[1],
+                         .y1 = kBig[2],
+                         .y2 = kBig[3],
                          .body = 7134,
                          .head = 7135,
                          .x = 1260,
@@ -162,7 +115,7 @@ const std::vector<CostRow>& EnergyCostTest::Rows() {
        [](int x, int y) {
          View(1600, 900);
          Put(7172, x, y);  // it drops 3 lines before the touch
-         Whale(TheWhale());
+         WhaleCaveFrame();
        },
        {{60, 78}},
        {{60, 79}, {120, 78}}},
@@ -170,14 +123,14 @@ const std::vector<CostRow>& EnergyCostTest::Rows() {
        [](int x, int y) {
          View(1600, 700);
          Put(7177, x, y, 12, 7);
-         Whale(TheWhale());
+         WhaleCaveFrame();
        },
        kAtHero, kBeside},
       {"part 1: the whale itself", 100,
        [](int x, int y) {
          View(1600, 700);
          Put(7166, x, y, 32, 32);
-         Whale(TheWhale());
+         WhaleCaveFrame();
        },
        kAtHero, kBeside},
       {"part 1: the cabin doors' arrows", 150,
@@ -221,7 +174,7 @@ const std::vector<CostRow>& EnergyCostTest::Rows() {
                      .a = 5});
        },
        kAtHero, kBeside},
-      {"the guard monkey's sideways nut", 25,
+      {"the guard monkey's sideways nut, on test arguments", 25,
        [](int x, int y) {
          Put(7108, x, y);
          SidewaysNutMonkey({.monkey = 7106,
@@ -230,22 +183,22 @@ const std::vector<CostRow>& EnergyCostTest::Rows() {
                             .count_slot = kGuardMonkey1Count,
                             .dir_slot = kGuardMonkey1Dir,
                             .face_slot = kGuardMonkey1Face,
-                            .pause_len = 30,
-                            .per_series = 3,
+                            .pause_len = 10,
+                            .per_series = 2,
                             .to_right = 1,
                             .ignored = 204});
        },
        kAtHero, kBeside},
-      {"a falling nut above its floor (y 480)",
+      {"a falling nut above its floor (y 480), on test arguments",
        150,
        [](int x, int y) {
          View(300, 400);
          Put(7023, x, y);
-         FallingNut(7019, 7023, kFallingNut1Pause, kFallingNut1Count, 60, 4, 239);
+         FallingNut(7019, 7023, kFallingNut1Pause, kFallingNut1Count, 10, 2, 239);
        },
        {{60, 79}},
        {{60, 80}, {120, 79}}},
-      {"the piranha pair", 30,
+      {"the piranha pair, on test arguments", 30,
        [](int x, int y) {
          Put(7027, x, y);
          Put(7028, x + 8, y);
@@ -279,17 +232,7 @@ const std::vector<CostRow>& EnergyCostTest::Rows() {
        [](int x, int y) {
          View(3000, 1950);
          Put(7627, x, y);
-         BottleMachine({.x1 = 2800,
-                        .x2 = 3500,
-                        .y1 = 1850,
-                        .y2 = 2000,
-                        .cycle_slot = kBottleCycle,
-                        .freeze_slot = kBottleFreeze,
-                        .flight_slot = kBottleFlight,
-                        .toggle_slot = kBottleToggle,
-                        .hit_slot = kBottleHits,
-                        .burst = 238,
-                        .ignored = 239});
+         ArenaFrame();
        },
        kAtHero, kBeside},
       {"part 2: pressing against an intact cell of the wall (268, 124)",
@@ -356,14 +299,14 @@ const std::vector<CostRow>& EnergyCostTest::Rows() {
          GoblinTrio(Level5Goblins[0]);
        },
        kAtHero, kBeside},
-      {"part 2: the piranha school", 150,
+      {"part 2: the piranha school, on test arguments", 150,
        [](int x, int y) {
          View(2500, 2300);
          Put(7027, x, y, 32, 16);
-         PiranhaSchool({.x1 = 2000,
-                        .x2 = 3200,
-                        .y1 = 2000,
-                        .y2 = 2800,
+         PiranhaSchool({.x1 = kBig[0],
+                        .x2 = kBig[1],
+                        .y1 = kBig[2],
+                        .y2 = kBig[3],
                         .k1 = 7027,
                         .k2 = 7028,
                         .k3 = 7029,
@@ -584,15 +527,15 @@ const std::vector<CostRow>& EnergyCostTest::Rows() {
        },
        kAtHero, kBeside},
       // ---- part 3 ----
-      {"part 3: the patrolling piranha", 100,
+      {"part 3: the patrolling piranha, on test arguments", 100,
        [](int x, int y) {
          View(3500, 2600);
          S(kPiranha1Appear) = -1;
          Put(7628, x, y, 32, 14);
-         PatrollingPiranha({.x1 = 3000,
-                            .x2 = 3800,
-                            .y1 = 2300,
-                            .y2 = 3200,
+         PatrollingPiranha({.x1 = kBig[0],
+                            .x2 = kBig[1],
+                            .y1 = kBig[2],
+                            .y2 = kBig[3],
                             .key = 7628,
                             .right_x = 3766,
                             .y = 2566,
@@ -617,15 +560,15 @@ const std::vector<CostRow>& EnergyCostTest::Rows() {
          level5p3::GaugeRoom();
        },
        kAtHero, kBeside},
-      {"part 3: a follower of the pool's swarm", 25,
+      {"part 3: a follower of the pool's swarm, on test arguments", 25,
        [](int x, int y) {
          View(3500, 2600);
          Put(7784, 120, 80, 32, 16);
          Put(7785, x, y, 20, 17);
-         BigFishSwarm({.x1 = 3000,
-                       .x2 = 3800,
-                       .y1 = 2300,
-                       .y2 = 3200,
+         BigFishSwarm({.x1 = kBig[0],
+                       .x2 = kBig[1],
+                       .y1 = kBig[2],
+                       .y2 = kBig[3],
                        .leader = 7784,
                        .f1 = 7785,
                        .f2 = 7786,
@@ -671,19 +614,19 @@ const std::vector<CostRow>& EnergyCostTest::Rows() {
        [](int x, int y) {
          View(x, y);
          S(kRmFirstRiseCount) = -1;
-         SilentRmMonster(TheRm());
+         RmRoomFrame();
        },
        {{3314, 2750}, {3352, 2750}, {3330, 2723}, {3330, 2781}},
        {{3313, 2750}, {3353, 2750}, {3330, 2722}, {3330, 2782}}},
       {"part 3: the RM creature's shot once past the hero's front",
        100,
        [](int x, int y) {
-         View(3200, 2700);
+         View(3300, 2700);  // where the scroll waits for the creature, out of its grab
          S(kRmFirstRiseCount) = -1;
          S(kRmFirstTargetY) = 2763;
          S(kRmFirstTargetX) = EdgeXAbsPos + 100;  // the hero has gone back since it was fired
          Put(7682, x, y, 16, 14);
-         SilentRmMonster(TheRm());
+         RmRoomFrame();
        },
        {{61, 80}, {64, 80}},
        {{60, 80}, {65, 80}}},

@@ -89,6 +89,23 @@ inline std::vector<int> PixelTrack(int key, int frames, const std::function<void
   return out;
 }
 
+// The keys of `keys` from `first` to `last`: what a frame of a part's script
+// did to one object among the others the view's place runs.
+inline std::vector<int> Among(const std::vector<int>& keys, int first, int last) {
+  std::vector<int> out;
+  for (int k : keys)
+    if (first <= k && k <= last) out.push_back(k);
+  return out;
+}
+
+// The rows of several tables of a file, in one table.
+inline std::vector<objecttest::ObjectRow> Joined(
+    std::initializer_list<std::reference_wrapper<const std::vector<objecttest::ObjectRow>>> tables) {
+  std::vector<objecttest::ObjectRow> rows;
+  for (const std::vector<objecttest::ObjectRow>& t : tables) rows.insert(rows.end(), t.begin(), t.end());
+  return rows;
+}
+
 // Where a sprite is.
 inline Place At(int key) { return Place{Xof(key), Yof(key)}; }
 

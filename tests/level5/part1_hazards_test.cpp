@@ -21,14 +21,7 @@
 namespace level5test {
 namespace {
 
-class Part1HazardTest : public ObjectTest {
- protected:
-  void SetUp() override {
-    ObjectTest::SetUp();
-    if (IsSkipped()) return;
-    LoadTheMap();
-  }
-};
+using Part1HazardTest = Part1Test;
 
 TEST_F(Part1HazardTest, PopUpCreatureHurtsEvenWhenDead) {
   AddSprite(7067, EdgeXAbsPos + 60, EdgeYAbsPos + 80, 20, 40);
@@ -84,19 +77,7 @@ TEST_F(Part1HazardTest, MorayRisesOnlyWhileTheViewIsInItsBand) {
     EdgeXAbsPos = 1200;
     EdgeYAbsPos = y;
     S(kFloorMoray1Rise) = 0;
-    MorayFromFloor({.x1 = 1000,
-                    .x2 = 1500,
-                    .y1 = 80,
-                    .y2 = 1200,
-                    .body = 7134,
-                    .head = 7135,
-                    .x = 1260,
-                    .y = 588,
-                    .top_y = 506,
-                    .rise_slot = kFloorMoray1Rise,
-                    .leave_slot = kFloorMoray1Leave,
-                    .count_slot = kFloorMoray1Count,
-                    .per_series = 4});
+    Level5Part1Zones();  // below the cabin: the floor moray
     EXPECT_EQ(FindSprite(7134) >= 0, y > 400 && y < 512) << y;
   }
   // One whole rising: body up to the top line, through it, then the head.
@@ -105,19 +86,7 @@ TEST_F(Part1HazardTest, MorayRisesOnlyWhileTheViewIsInItsBand) {
   for (int s : {144, 145, 146}) ScriptSlots[s] = 0;
   int frames = 0;
   while (S(kFloorMoray1Rise) >= 0 && frames < 500) {
-    MorayFromFloor({.x1 = 1000,
-                    .x2 = 1500,
-                    .y1 = 80,
-                    .y2 = 1200,
-                    .body = 7134,
-                    .head = 7135,
-                    .x = 1260,
-                    .y = 588,
-                    .top_y = 506,
-                    .rise_slot = kFloorMoray1Rise,
-                    .leave_slot = kFloorMoray1Leave,
-                    .count_slot = kFloorMoray1Count,
-                    .per_series = 4});
+    Level5Part1Zones();  // below the cabin: the floor moray
     Reap();
     ++frames;
   }
@@ -133,13 +102,13 @@ TEST_F(Part1HazardTest, FallingArrowFallsOnce) {
   S(kFallingArrowState) = 0;
   int frames = 0;
   while (S(kFallingArrowState) != 18 && frames < 200) {
-    FallingArrow(7162, 1420, 1036, 1082, kFallingArrowState, 1344, 994, 239);
+    LiftCaveFrame();
     Reap();
     ++frames;
   }
   EXPECT_EQ(S(kFallingArrowState), 18);
   EXPECT_LT(FindSprite(7162), 0);
-  for (int f = 0; f < 10; ++f) FallingArrow(7162, 1420, 1036, 1082, kFallingArrowState, 1344, 994, 239);
+  for (int f = 0; f < 10; ++f) LiftCaveFrame();
   EXPECT_LT(FindSprite(7162), 0);
   // The trigger box.
   for (const auto& [x, y, made] : std::vector<std::tuple<int, int, bool>>{
@@ -148,63 +117,33 @@ TEST_F(Part1HazardTest, FallingArrowFallsOnce) {
     S(kFallingArrowState) = 0;
     EdgeXAbsPos = x;
     EdgeYAbsPos = y;
-    FallingArrow(7162, 1420, 1036, 1082, kFallingArrowState, 1344, 994, 239);
+    LiftCaveFrame();
     EXPECT_EQ(FindSprite(7162) >= 0, made) << x << "," << y;
   }
 }
 
-WhaleArgs TheWhale() {
-  return WhaleArgs{7166,
-                   7167,
-                   7168,
-                   1764,
-                   1058,
-                   950,
-                   923,
-                   1664,
-                   kWhaleCycle,
-                   kWhalePhase,
-                   kWhaleHits,
-                   kWhaleAnim,
-                   kWhaleWait,
-                   kWhaleTimer,
-                   20,
-                   222,
-                   223,
-                   224,
-                   {7172, 7173, 7174, 7175, 7176},
-                   225,
-                   10,
-                   982,
-                   1704,
-                   7177,
-                   230,
-                   964,
-                   1660};
-}
-
 TEST_F(Part1HazardTest, WhaleDiesAtTheEleventhHitAndDropsFiveBombsAtMost) {
-  const WhaleArgs w = TheWhale();
+  const int bombs[] = {7172, 7173, 7174, 7175, 7176};
   EdgeXAbsPos = 1600;
   EdgeYAbsPos = 900;
   for (Slot s = kWhaleCycle; s <= kWhaleTimer; s = s + 1) S(s) = 0;
-  Whale(w);
+  WhaleCaveFrame();
   ASSERT_GE(FindSprite(7166), 0);
   for (int hits : {10, 11}) {
     S(kWhaleHits) = hits;
-    Whale(w);
+    WhaleCaveFrame();
     EXPECT_EQ(S(kWhaleHits), hits == 11 ? -1 : 10);
   }
   // A bomb pass (cycle 1): bombs every 10 frames left of the drop limit, five at most.
   ResetSpriteTable();
   for (Slot s = kWhaleCycle; s <= kWhaleTimer; s = s + 1) S(s) = 0;
   S(kWhaleCycle) = 1;
-  Whale(w);
+  WhaleCaveFrame();
   int most = 0;
   for (int f = 0; f < 400 && S(kWhalePhase) >= 0; ++f) {
-    Whale(w);
+    WhaleCaveFrame();
     int n = 0;
-    for (int b : w.bombs) n += FindSprite(b) >= 0 ? 1 : 0;
+    for (int b : bombs) n += FindSprite(b) >= 0 ? 1 : 0;
     most = std::max(most, n);
     EXPECT_LT(FindSprite(7177), 0);  // no spout on a bomb pass
     Reap();

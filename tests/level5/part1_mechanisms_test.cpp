@@ -13,14 +13,7 @@
 namespace level5test {
 namespace {
 
-class MechanismTest : public ObjectTest {
- protected:
-  void SetUp() override {
-    ObjectTest::SetUp();
-    if (IsSkipped()) return;
-    LoadTheMap();
-  }
-};
+using MechanismTest = Part1Test;
 
 TEST_F(MechanismTest, ClimbStopsAtEachStageAndBlastsTheWayOut) {
   // Stage k waits at Y <= 1430 - 90 (k - 2) until its creature's hit slot is negative.
@@ -128,41 +121,14 @@ TEST_F(MechanismTest, PlatformCarriesTheViewOnlyUnderTheHero) {
   EXPECT_EQ(Xof(7072), 708);
 }
 
-TEST_F(MechanismTest, DoorPairRisesInFiftyNineFrames) {
-  S(kDoorPair1State) = 1;
-  int frames = 0;
-  while (S(kDoorPair1State) != 60 && frames < 100) {
-    RisingDoorPair({.x1 = 1000,
-                    .x2 = 1500,
-                    .y1 = 100,
-                    .y2 = 550,
-                    .door = 7110,
-                    .top1 = 7111,
-                    .top2 = 7112,
-                    .x = 1240,
-                    .y = 360,
-                    .arrow1 = 7121,
-                    .arrow2 = 7122,
-                    .arrow3 = 7123,
-                    .arrow4 = 7124,
-                    .side = 1,
-                    .state_slot = kDoorPair1State,
-                    .ignored = 132});
-    ++frames;
-  }
-  EXPECT_EQ(frames, 59);
-  EXPECT_EQ(Yof(7110), 360 + 41 - 48);
-  EXPECT_EQ(Yof(7111), 360 + 39 - 7);
-  for (int k : {7121, 7122, 7123, 7124}) {
-    ASSERT_GE(FindSprite(k), 0) << k;
-    EXPECT_EQ(Xof(k), 1248);
-    EXPECT_EQ(SpriteFineX[FindSprite(k)], 2);
-  }
-  const int y4 = Yof(7124);
-  RisingDoorPair({.x1 = 1000,
-                  .x2 = 1500,
-                  .y1 = 100,
-                  .y2 = 550,
+// The cabin's door pairs, their keys, places and slots, in a zone of the
+// test's own.
+constexpr int kDoorZone[4] = {950, 1550, 50, 600};
+void RightDoorPairOnTestArguments() {
+  RisingDoorPair({.x1 = kDoorZone[0],
+                  .x2 = kDoorZone[1],
+                  .y1 = kDoorZone[2],
+                  .y2 = kDoorZone[3],
                   .door = 7110,
                   .top1 = 7111,
                   .top2 = 7112,
@@ -175,14 +141,12 @@ TEST_F(MechanismTest, DoorPairRisesInFiftyNineFrames) {
                   .side = 1,
                   .state_slot = kDoorPair1State,
                   .ignored = 132});
-  EXPECT_EQ(Yof(7124), y4);  // it stays at 60
-  // The left pair puts its arrows 8 units left.
-  ResetSpriteTable();
-  S(kDoorPair2State) = 1;
-  RisingDoorPair({.x1 = 1000,
-                  .x2 = 1500,
-                  .y1 = 100,
-                  .y2 = 550,
+}
+void LeftDoorPairOnTestArguments() {
+  RisingDoorPair({.x1 = kDoorZone[0],
+                  .x2 = kDoorZone[1],
+                  .y1 = kDoorZone[2],
+                  .y2 = kDoorZone[3],
                   .door = 7113,
                   .top1 = 7114,
                   .top2 = 7115,
@@ -195,10 +159,35 @@ TEST_F(MechanismTest, DoorPairRisesInFiftyNineFrames) {
                   .side = 0,
                   .state_slot = kDoorPair2State,
                   .ignored = 134});
+}
+
+TEST_F(MechanismTest, DoorPairRisesInFiftyNineFramesWithTestArguments) {
+  S(kDoorPair1State) = 1;
+  int frames = 0;
+  while (S(kDoorPair1State) != 60 && frames < 100) {
+    RightDoorPairOnTestArguments();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 59);
+  EXPECT_EQ(Yof(7110), 360 + 41 - 48);
+  EXPECT_EQ(Yof(7111), 360 + 39 - 7);
+  for (int k : {7121, 7122, 7123, 7124}) {
+    ASSERT_GE(FindSprite(k), 0) << k;
+    EXPECT_EQ(Xof(k), 1248);
+    EXPECT_EQ(SpriteFineX[FindSprite(k)], 2);
+  }
+  const int y4 = Yof(7124);
+  RightDoorPairOnTestArguments();
+  EXPECT_EQ(Yof(7124), y4);  // it stays at 60
+  // The left pair puts its arrows 8 units left.
+  ResetSpriteTable();
+  S(kDoorPair2State) = 1;
+  LeftDoorPairOnTestArguments();
   EXPECT_EQ(Xof(7125), 1324);
 }
 
-TEST_F(MechanismTest, PictureFlashesElevenFourFiveFrames) {
+// The cabin's picture in the door pairs' zone of the test's own.
+TEST_F(MechanismTest, PictureFlashesElevenFourFiveFramesWithTestArguments) {
   EdgeXAbsPos = 1250;
   EdgeYAbsPos = 300;
   S(kPictureCycle) = 10;
@@ -206,7 +195,7 @@ TEST_F(MechanismTest, PictureFlashesElevenFourFiveFrames) {
   std::vector<int> bases;
   for (int f = 0; f < 21; ++f) {
     ReplaceBlock(151, 23, 0, 5);
-    BlinkingTileField(1000, 1500, 100, 550, 151, 23, kPictureCycle, kPictureFlash);
+    BlinkingTileField(kDoorZone[0], kDoorZone[1], kDoorZone[2], kDoorZone[3], 151, 23, kPictureCycle, kPictureFlash);
     const auto c = Cell(151, 23);
     bases.push_back(c.first == 4 ? c.second : -1);
   }
@@ -235,102 +224,22 @@ TEST_F(MechanismTest, HiddenWallCountsAStoppedShotOnce) {
   S(kHiddenWall1Hits) = 0;
   const int shot = AddShot(776, 430);
   HeroShots[shot].impact_phase = -2;
-  HiddenExtraWall({.x1 = 400,
-                   .x2 = 800,
-                   .y1 = 50,
-                   .y2 = 800,
-                   .kind = 35,
-                   .extra_x = 774,
-                   .extra_y = 428,
-                   .column = 79,
-                   .row = 28,
-                   .sheet = 3,
-                   .block = 67,
-                   .burst_key = 213,
-                   .state_slot = kHiddenWall1State,
-                   .hit_slot = kHiddenWall1Hits,
-                   .spot_x = 776,
-                   .spot_y = 429,
-                   .hits_needed = 2});
+  Level5Part1Zones();
   EXPECT_EQ(S(kHiddenWall1Hits), 1);
   HeroShots[shot].impact_phase = 0;  // the explosion of the same shot
-  HiddenExtraWall({.x1 = 400,
-                   .x2 = 800,
-                   .y1 = 50,
-                   .y2 = 800,
-                   .kind = 35,
-                   .extra_x = 774,
-                   .extra_y = 428,
-                   .column = 79,
-                   .row = 28,
-                   .sheet = 3,
-                   .block = 67,
-                   .burst_key = 213,
-                   .state_slot = kHiddenWall1State,
-                   .hit_slot = kHiddenWall1Hits,
-                   .spot_x = 776,
-                   .spot_y = 429,
-                   .hits_needed = 2});
+  Level5Part1Zones();
   EXPECT_EQ(S(kHiddenWall1Hits), 1);
   const int far = AddShot(776 + 9, 430);
   HeroShots[far].impact_phase = -2;
-  HiddenExtraWall({.x1 = 400,
-                   .x2 = 800,
-                   .y1 = 50,
-                   .y2 = 800,
-                   .kind = 35,
-                   .extra_x = 774,
-                   .extra_y = 428,
-                   .column = 79,
-                   .row = 28,
-                   .sheet = 3,
-                   .block = 67,
-                   .burst_key = 213,
-                   .state_slot = kHiddenWall1State,
-                   .hit_slot = kHiddenWall1Hits,
-                   .spot_x = 776,
-                   .spot_y = 429,
-                   .hits_needed = 2});
+  Level5Part1Zones();
   EXPECT_EQ(S(kHiddenWall1Hits), 1);
   const int second = AddShot(776 - 6, 429 + 12);
   HeroShots[second].impact_phase = -2;
-  HiddenExtraWall({.x1 = 400,
-                   .x2 = 800,
-                   .y1 = 50,
-                   .y2 = 800,
-                   .kind = 35,
-                   .extra_x = 774,
-                   .extra_y = 428,
-                   .column = 79,
-                   .row = 28,
-                   .sheet = 3,
-                   .block = 67,
-                   .burst_key = 213,
-                   .state_slot = kHiddenWall1State,
-                   .hit_slot = kHiddenWall1Hits,
-                   .spot_x = 776,
-                   .spot_y = 429,
-                   .hits_needed = 2});
+  Level5Part1Zones();
   EXPECT_EQ(S(kHiddenWall1Hits), 2);
   EXPECT_EQ(S(kHiddenWall1State), 1);
   EXPECT_EQ(Cell(79, 28), std::make_pair(3, 67));
-  HiddenExtraWall({.x1 = 400,
-                   .x2 = 800,
-                   .y1 = 50,
-                   .y2 = 800,
-                   .kind = 35,
-                   .extra_x = 774,
-                   .extra_y = 428,
-                   .column = 79,
-                   .row = 28,
-                   .sheet = 3,
-                   .block = 67,
-                   .burst_key = 213,
-                   .state_slot = kHiddenWall1State,
-                   .hit_slot = kHiddenWall1Hits,
-                   .spot_x = 776,
-                   .spot_y = 429,
-                   .hits_needed = 2});
+  Level5Part1Zones();
   EXPECT_GE(FindPlacedExtra(35), 0);
 }
 

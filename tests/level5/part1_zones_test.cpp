@@ -20,22 +20,6 @@
 namespace level5test {
 namespace {
 
-class Part1ScriptTest : public Part1MapTest {
- protected:
-  void SetUp() override {
-    Part1MapTest::SetUp();
-    if (IsSkipped()) return;
-    Invincible = 1;
-  }
-  // One frame of the part script; the killed sprites leave the table and
-  // the replaced cells the queue, as the frame's drawing does.
-  void Frame() {
-    Level5Part1();
-    Reap();
-    ClearBlockQueue();
-  }
-};
-
 TEST_F(Part1ScriptTest, DoorTakesTheKeyAndTheGateSinksAtCountsTwoFiveEightEleven) {
   // The generated map holds the gate.
   EXPECT_EQ(Cell(80, 25), (std::pair<int, int>{0, 212}));
@@ -709,7 +693,7 @@ const std::vector<ObjectRow>& Level5Part1MoreObjectsRows() {
   return rows;
 }
 
-LEVEL5_OBJECT_TABLE(Level5Part1MoreObjects, Part1MapTest, Level5Part1MoreObjectsRows());
+LEVEL5_OBJECT_TABLE(Level5Part1ZoneObjects, Part1MapTest, Level5Part1MoreObjectsRows());
 
 }  // namespace
 }  // namespace level5test

@@ -26,23 +26,6 @@ Cells Column(int column, int row) {
   return {Cell(column, row), Cell(column, row + 1), Cell(column, row + 2), Cell(column, row + 3)};
 }
 
-// The machine at the east end of the part with its bottle (7627) and
-// the bottle's burst (238).
-void Machine() {
-  BottleMachine({.x1 = 2800,
-                 .x2 = 3500,
-                 .y1 = 1850,
-                 .y2 = 2000,
-                 .cycle_slot = kBottleCycle,
-                 .freeze_slot = kBottleFreeze,
-                 .flight_slot = kBottleFlight,
-                 .toggle_slot = kBottleToggle,
-                 .hit_slot = kBottleHits,
-                 .burst = 238,
-                 .ignored = 239});
-  objecttest::Reap();
-}
-
 // The fight is on and the next frame throws a bottle: up when the frame
 // toggle comes round to 0, down when it comes to 1.
 void AboutToThrow(bool up) {
@@ -86,40 +69,40 @@ const std::vector<ObjectRow>& Rows() {
       {"bottle_thrown_up_flies_3_pixels_left_a_frame_and_rises_ever_slower",
        [] {
          AboutToThrow(true);
-         EXPECT_EQ(Changes(Machine).created, Keys({7627}));
+         EXPECT_EQ(Changes(ArenaFrame).created, Keys({7627}));
          EXPECT_EQ(Cell(373, 129), std::make_pair(4, 176)) << "the throwing face";
          EXPECT_TRUE(Shows(7627, "BOTTLE-1"));
          EXPECT_EQ(Pixel(7627), 2 * 3128 - 3);
          EXPECT_EQ(Yof(7627), 2066);
-         EXPECT_EQ(PixelSteps(7627, 3, Machine), (std::vector<int>{-3, -3, -3}));
-         EXPECT_EQ(YTrack(7627, 8, Machine), (std::vector<int>{2054, 2052, 2050, 2048, 2047, 2046, 2046, 2046}));
+         EXPECT_EQ(PixelSteps(7627, 3, ArenaFrame), (std::vector<int>{-3, -3, -3}));
+         EXPECT_EQ(YTrack(7627, 8, ArenaFrame), (std::vector<int>{2054, 2052, 2050, 2048, 2047, 2046, 2046, 2046}));
        }},
       {"bottle_thrown_down_sinks_ever_slower_and_levels_out",
        [] {
          AboutToThrow(false);
-         Machine();
+         ArenaFrame();
          EXPECT_EQ(Pixel(7627), 2 * 3128 - 3);
          EXPECT_EQ(Yof(7627), 2072);
-         EXPECT_EQ(YTrack(7627, 8, Machine), (std::vector<int>{2075, 2078, 2080, 2082, 2084, 2085, 2085, 2085}));
+         EXPECT_EQ(YTrack(7627, 8, ArenaFrame), (std::vector<int>{2075, 2078, 2080, 2082, 2084, 2085, 2085, 2085}));
        }},
       {"bottle_hitting_the_hero_costs_600_bursts_and_the_machine_starts_over",
        [] {
          AboutToThrow(true);
-         Machine();
+         ArenaFrame();
          SpriteX[FindSprite(7627)] = HeroX();
          SpriteY[FindSprite(7627)] = HeroY();
          objecttest::Change hit;
-         EXPECT_EQ(Loss([&hit] { hit = Changes(Machine); }), 600);
+         EXPECT_EQ(Loss([&hit] { hit = Changes(ArenaFrame); }), 600);
          EXPECT_EQ(hit.created, Keys({238}));
          EXPECT_EQ(hit.removed, Keys({7627}));
-         Machine();
+         ArenaFrame();
          EXPECT_EQ(Cell(373, 129), std::make_pair(4, 152)) << "the cycle's first face again";
          // A bottle that leaves the screen is gone too, and costs nothing.
          AboutToThrow(true);
-         Machine();
+         ArenaFrame();
          View(2900, 1950);
          objecttest::Change gone;
-         EXPECT_EQ(Loss([&gone] { gone = Changes(Machine); }), 0);
+         EXPECT_EQ(Loss([&gone] { gone = Changes(ArenaFrame); }), 0);
          EXPECT_EQ(gone.removed, Keys({7627}));
          EXPECT_TRUE(gone.created.empty());
        }},
@@ -128,7 +111,8 @@ const std::vector<ObjectRow>& Rows() {
          View(3000, 1950);
          S(kArena) = -1;
          S(kBottleHits) = 6;
-         EXPECT_EQ(Changes(Machine).created, Keys({200, 201}));
+         // The first wave of bursts (the script lays the arena's key with it).
+         EXPECT_EQ(Among(Changes(ArenaFrame).created, 200, 206), Keys({200, 201}));
          EXPECT_EQ(Column(373, 129), (Cells{{0, 164}, {0, 166}, {0, 106}, {0, 9}}));
          EXPECT_EQ(Column(376, 129), (Cells{{0, 145}, {0, 145}, {0, 145}, {3, 130}}));
          EXPECT_EQ(Place({Xof(200), Yof(200)}), Place({3140, 2065}));
@@ -136,7 +120,7 @@ const std::vector<ObjectRow>& Rows() {
          // Seven frames on a second wave, seven frames later a third.
          std::vector<std::pair<int, std::vector<int>>> waves;
          for (int n = 2; n <= 20; ++n) {
-           const std::vector<int> made = Changes(Machine).created;
+           const std::vector<int> made = Among(Changes(ArenaFrame).created, 200, 206);
            if (!made.empty()) waves.emplace_back(n, made);
          }
          EXPECT_EQ(waves,

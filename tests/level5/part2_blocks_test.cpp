@@ -7,78 +7,62 @@
 #include "engine/enemy_bar.h"
 #include "engine/extras.h"
 #include "engine/shots.h"
+#include "level5/objects_rows.h"
 #include "level5/part2_fixture.h"
 #include "platform/controls.h"
 
 namespace level5test {
 namespace {
 
-class Part2BlockTest : public Part2Test {
- protected:
-  static void Machine() {
-    BottleMachine({.x1 = 2800,
-                   .x2 = 3500,
-                   .y1 = 1850,
-                   .y2 = 2000,
-                   .cycle_slot = kBottleCycle,
-                   .freeze_slot = kBottleFreeze,
-                   .flight_slot = kBottleFlight,
-                   .toggle_slot = kBottleToggle,
-                   .hit_slot = kBottleHits,
-                   .burst = 238,
-                   .ignored = 239});
-  }
-  // A hero shot into the machine's face: the hook counts the hit.
-  static void ShootTheMachine() {
-    const int shot = AddShot(3150, 2060);
-    EXPECT_EQ(Level5ShotHitSprite(shot, 0), 1);
-  }
-  static std::array<std::pair<int, int>, 4> Column(int column, int row) {
-    return {Cell(column, row), Cell(column, row + 1), Cell(column, row + 2), Cell(column, row + 3)};
-  }
-};
+using Part2BlockTest = Part2Test;
+
+// A hero shot into the machine's face: the hook counts the hit.
+void ShootTheMachine() {
+  const int shot = AddShot(3150, 2060);
+  EXPECT_EQ(Level5ShotHitSprite(shot, 0), 1);
+}
 
 TEST_F(Part2BlockTest, BottleMachineIdlesUntilTheFightThenThrowsUpOrDown) {
   View(3000, 1950);
-  for (int i = 0; i < 30; ++i) Machine();
+  for (int i = 0; i < 30; ++i) ArenaFrame();
   EXPECT_EQ(Cell(373, 129), std::make_pair(4, 148)) << "face 0 at 30";
-  for (int i = 0; i < 29; ++i) Machine();
+  for (int i = 0; i < 29; ++i) ArenaFrame();
   EXPECT_EQ(S(kBottleCycle), -1) << "idle at 59 before the fight";
-  Machine();
+  ArenaFrame();
   EXPECT_EQ(Cell(373, 129), std::make_pair(4, 152)) << "face 1 at 0";
   S(kArena) = -1;
-  for (int i = 0; i < 60; ++i) Machine();
+  for (int i = 0; i < 60; ++i) ArenaFrame();
   ASSERT_TRUE(Alive(7627));
   EXPECT_EQ(Cell(373, 129), std::make_pair(4, 176)) << "face 2 while throwing";
   EXPECT_EQ(S(kBottleFlight) > 0, S(kBottleToggle) == 0) << "up when the toggle is 0";
   const int y = Yof(7627);
-  Machine();
+  ArenaFrame();
   EXPECT_EQ(Yof(7627), S(kBottleFlight) > 0 ? y - 3 : y + 3);
 }
 
 TEST_F(Part2BlockTest, AHitMakesTheMachineFlinchAndTheSixthDestroysIt) {
   View(3000, 1900);
   S(kArena) = -1;
-  for (int i = 0; i < 10; ++i) Machine();
+  for (int i = 0; i < 10; ++i) ArenaFrame();
   ShootTheMachine();
   EXPECT_EQ(S(kBottleHits), 1);
   EXPECT_EQ(Cell(373, 129), std::make_pair(4, 4)) << "face 3";
-  for (int i = 0; i < 5; ++i) Machine();
+  for (int i = 0; i < 5; ++i) ArenaFrame();
   EXPECT_EQ(S(kBottleCycle), 28) << "frozen for 5 frames";
-  Machine();
-  Machine();
+  ArenaFrame();
+  ArenaFrame();
   EXPECT_EQ(S(kBottleCycle), 30);
   EXPECT_EQ(Cell(373, 129), std::make_pair(4, 148));
   for (int hit = 2; hit <= 5; ++hit) ShootTheMachine();
-  Machine();
+  ArenaFrame();
   EXPECT_EQ(S(kBottleHits), 5);
   ShootTheMachine();
-  Machine();
+  ArenaFrame();
   EXPECT_LT(S(kBottleHits), 0);
   EXPECT_EQ(Cell(373, 129), std::make_pair(0, 164)) << "the wreck";
   EXPECT_EQ(Cell(376, 132), std::make_pair(3, 130));
   EXPECT_GE(FindSprite(200), 0);
-  for (int i = 0; i < 120; ++i) Machine();
+  for (int i = 0; i < 120; ++i) ArenaFrame();
   EXPECT_EQ(S(kBottleHits), -100);
 }
 
@@ -88,7 +72,7 @@ TEST_F(Part2BlockTest, SmartBombCountsSixHitsInTheFrozenArena) {
   S(kArena) = -1;
   Level5SmartBomb();
   EXPECT_EQ(S(kBottleHits), 6);
-  Machine();
+  ArenaFrame();
   EXPECT_LT(S(kBottleHits), 0);
 }
 

@@ -174,11 +174,14 @@ TEST_F(Part2GroundTest, RsCreatureFiresVolleysOfThreeAndDiesInAChainOfExplosions
 namespace level5test {
 namespace {
 
-RmMonsterArgs Args(int hit_limit) {
-  return {3000,
-          3800,
-          2500,
-          3200,
+// The first appearance's slots, keys and place in a zone of the test's own,
+// wider than the room, and with a hit limit of the test's choosing: the
+// view's moves below stay inside it.
+RmMonsterArgs ArgsOfTheTest(int hit_limit) {
+  return {2900,
+          3900,
+          2400,
+          3300,
           kRmFirstSpare,
           kRmFirstShotCycle,
           kRmFirstGrab,
@@ -198,23 +201,8 @@ RmMonsterArgs Args(int hit_limit) {
           hit_limit};
 }
 
-class RmTest : public ObjectTest {
- protected:
-  void SetUp() override {
-    ObjectTest::SetUp();
-    if (IsSkipped()) return;
-    for (Slot s = kRmFirstSpare; s <= kRmFirstRiseCount; s = s + 1) S(s) = 0;
-    EdgeXAbsPos = 3200;  // in the room, out of its reach
-    EdgeYAbsPos = 2700;
-  }
-  // Through its 60 frames of rising.
-  static void Risen(const RmMonsterArgs& a) {
-    for (int i = 0; i < 60; ++i) SilentRmMonster(a);
-  }
-};
-
-TEST_F(RmTest, RisesInSixtyFramesDoingNothingElse) {
-  const RmMonsterArgs a = Args(6);
+TEST_F(RmTest, RisesInSixtyFramesDoingNothingElseWithTestArguments) {
+  const RmMonsterArgs a = ArgsOfTheTest(6);
   S(kRmFirstHits) = 50;  // hits made now are not looked at
   for (int i = 1; i < 60; ++i) {
     SilentRmMonster(a);
@@ -229,7 +217,7 @@ TEST_F(RmTest, RisesInSixtyFramesDoingNothingElse) {
   EXPECT_EQ(S(kRmFirstHits), -1);  // now the hits count: sinking starts
 }
 
-TEST_F(RmTest, SinksAfterMoreHitsThanItsLimit) {
+TEST_F(RmTest, SinksAfterMoreHitsThanItsLimitWithTestArguments) {
   struct Case {
     int limit, hits;
     bool sinks;
@@ -238,7 +226,7 @@ TEST_F(RmTest, SinksAfterMoreHitsThanItsLimit) {
     SCOPED_TRACE(testing::Message() << c.limit << " " << c.hits);
     ResetSpriteTable();
     for (Slot s = kRmFirstSpare; s <= kRmFirstRiseCount; s = s + 1) S(s) = 0;
-    const RmMonsterArgs a = Args(c.limit);
+    const RmMonsterArgs a = ArgsOfTheTest(c.limit);
     Risen(a);
     S(kRmFirstHits) = c.hits;
     SilentRmMonster(a);
@@ -246,8 +234,8 @@ TEST_F(RmTest, SinksAfterMoreHitsThanItsLimit) {
   }
 }
 
-TEST_F(RmTest, TheFirstShotOfACycleFixesTheTargetForAllThree) {
-  const RmMonsterArgs a = Args(6);
+TEST_F(RmTest, TheFirstShotOfACycleFixesTheTargetForAllThreeWithTestArguments) {
+  const RmMonsterArgs a = ArgsOfTheTest(6);
   Risen(a);
   EdgeXAbsPos = 3360;  // right of the creature (its shots fly right), out of its grab
   for (int i = 0; i < 10; ++i) SilentRmMonster(a);
@@ -270,8 +258,8 @@ TEST_F(RmTest, TheFirstShotOfACycleFixesTheTargetForAllThree) {
   EXPECT_EQ(Yof(7684), y - 3);
 }
 
-TEST_F(RmTest, GrabDetachesTheOverlayAndHoldsTheHeroWhileItLives) {
-  const RmMonsterArgs a = Args(6);
+TEST_F(RmTest, GrabDetachesTheOverlayAndHoldsTheHeroWhileItLivesWithTestArguments) {
+  const RmMonsterArgs a = ArgsOfTheTest(6);
   Risen(a);
   EdgeXAbsPos = 3330;  // hero x + 23 < 3376 < hero x + 63
   EdgeYAbsPos = 2750;  // 2826 < Y + 104 < 2886
@@ -291,12 +279,12 @@ TEST_F(RmTest, GrabDetachesTheOverlayAndHoldsTheHeroWhileItLives) {
   EXPECT_EQ(S(kRmFirstGrab), 0);
 }
 
-TEST_F(RmTest, OnlyTheSecondAppearanceBurstsWhileItSinks) {
+TEST_F(RmTest, OnlyTheSecondAppearanceBurstsWhileItSinksWithTestArguments) {
   for (bool silent : {true, false}) {
     SCOPED_TRACE(silent);
     ResetSpriteTable();
     for (Slot s = kRmFirstSpare; s <= kRmFirstRiseCount; s = s + 1) S(s) = 0;
-    const RmMonsterArgs a = Args(4);
+    const RmMonsterArgs a = ArgsOfTheTest(4);
     Risen(a);
     S(kRmFirstHits) = -1;
     std::vector<int> bursts;

@@ -14,37 +14,6 @@
 namespace level5test {
 namespace {
 
-// The first chain mine (7349 at 2322, 1849; splinters 7350..7353).
-void FirstChainMine() {
-  ChainMine(2100, 2700, 1550, 2100, 7349, 7350, 7351, 7352, 7353, 2322, 1849, kChainMine1, 204);
-  objecttest::Reap();
-}
-
-// The first dart of the chain mines' cave: 7323 from (2558, 1920) left to
-// (2514, 1920), 80 frames between darts.
-void ChainCaveDart() {
-  StraightDart(2100, 2800, 1650, 2100, 7323, 2558, 1920, 2514, 1920, kDart1, 80, 204);
-  objecttest::Reap();
-}
-
-// The first arrow of the arrow cave: 7179 out of the floor at (2728, 1760),
-// 20 frames up, 40 frames' pause.
-void CaveFloorArrow() {
-  RisingArrowZone({.x1 = 2100,
-                   .x2 = 2900,
-                   .y1 = 1550,
-                   .y2 = 2100,
-                   .arrow = 7179,
-                   .x = 2728,
-                   .y = 1760,
-                   .trigger_x = 0,
-                   .trigger_y = 1650,
-                   .slot = kRisingArrowZone1,
-                   .hold = 20,
-                   .pause = 40});
-  objecttest::Reap();
-}
-
 const std::vector<ObjectRow>& Level5Part2ObjectsRows() {
   static const std::vector<ObjectRow> rows = {
       {"cliff_monkeys_come_while_the_view_is_above_495_and_go_from_496",
@@ -80,6 +49,28 @@ const std::vector<ObjectRow>& Level5Part2ObjectsRows() {
          objecttest::RunUntil([] { return Alive(7216) || Alive(7218); }, 300, frame);
          EXPECT_FALSE(Alive(7216));
          EXPECT_FALSE(Alive(7218));
+       }},
+      {"cliff_monkey_nut_bursts_on_its_floor_line_and_a_hit_does_not_end_the_series",
+       [] {
+         View(1600, 100);
+         AddSprite(7215, 1708, 308);
+         for (Slot s = kCliffNutMonkey1Pause; s <= kCliffNutMonkey1Face; s = s + 1) S(s) = 0;
+         Part2Frame();
+         ASSERT_TRUE(Alive(7216));
+         EXPECT_EQ(Yof(7216), 329);  // 21 lines below the monkey
+         EXPECT_EQ(PixelSteps(7216, 2, Part2Frame), (std::vector<int>{-2, -2}));
+         objecttest::RunUntil([] { return !Alive(7216); }, 200, Part2Frame);
+         EXPECT_TRUE(Alive(229));
+         EXPECT_EQ(S(kCliffNutMonkey1Pause), -5);
+         // A nut that meets the hero costs 150 and the series goes on.
+         S(kCliffNutMonkey1Pause) = 0;
+         Part2Frame();
+         ASSERT_TRUE(Alive(7216));
+         SpriteX[FindSprite(7216)] = HeroX();
+         SpriteY[FindSprite(7216)] = HeroY();
+         EXPECT_EQ(Loss(Part2Frame), 150);
+         EXPECT_FALSE(Alive(7216));
+         EXPECT_EQ(S(kCliffNutMonkey1Pause), -5);
        }},
       {"volley_shaft_middle_pair_flies_right_beside_the_lower_pair_flying_left",
        [] {
@@ -181,18 +172,19 @@ const std::vector<ObjectRow>& Level5Part2ObjectsRows() {
       {"chain_mine_bursts_into_four_splinters_that_fly_until_they_leave_the_screen",
        [] {
          View(2300, 1800);
-         FirstChainMine();
+         Part2Frame();
          ASSERT_TRUE(Alive(7349));
          S(kChainMine1) = 1;  // shot
-         const objecttest::Change burst = Changes(FirstChainMine);
-         EXPECT_EQ(burst.created, Keys({204, 7350, 7351, 7352, 7353}));
-         EXPECT_EQ(burst.removed, Keys({7349}));
+         const objecttest::Change burst = Changes(Part2Frame);
+         EXPECT_EQ(Among(burst.created, 204, 204), Keys({204}));
+         EXPECT_EQ(Among(burst.created, 7349, 7353), Keys({7350, 7351, 7352, 7353}));
+         EXPECT_EQ(Among(burst.removed, 7349, 7353), Keys({7349}));
          EXPECT_EQ(Place({Xof(7350), Yof(7350)}), Place({2325, 1851}));
          EXPECT_EQ(Place({Xof(7351), Yof(7351)}), Place({2336, 1852}));
          EXPECT_EQ(Place({Xof(7352), Yof(7352)}), Place({2322, 1863}));
          EXPECT_EQ(Place({Xof(7353), Yof(7353)}), Place({2336, 1863}));
          // Up-left, up-right, down-left, down-right: 4 units and 2 lines a frame.
-         EXPECT_EQ(Track(7350, 2, FirstChainMine), (std::vector<Place>{{2321, 1849}, {2317, 1847}}));
+         EXPECT_EQ(Track(7350, 2, Part2Frame), (std::vector<Place>{{2321, 1849}, {2317, 1847}}));
          EXPECT_EQ(Place({Xof(7351), Yof(7351)}), Place({2344, 1848}));
          EXPECT_EQ(Place({Xof(7352), Yof(7352)}), Place({2314, 1867}));
          EXPECT_EQ(Place({Xof(7353), Yof(7353)}), Place({2344, 1867}));
@@ -201,7 +193,7 @@ const std::vector<ObjectRow>& Level5Part2ObjectsRows() {
          SpriteY[FindSprite(7350)] = HeroY();
          SpriteX[FindSprite(7351)] = HeroX();
          SpriteY[FindSprite(7351)] = HeroY();
-         EXPECT_EQ(Loss(FirstChainMine), 250);
+         EXPECT_EQ(Loss(Part2Frame), 250);
          // They fly on until all are off the screen; then the mine is spent.
          auto all_gone = [] {
            for (int k = 7350; k <= 7353; ++k)
@@ -209,59 +201,57 @@ const std::vector<ObjectRow>& Level5Part2ObjectsRows() {
            return true;
          };
          objecttest::RunUntil(all_gone, 200, [] {
-           FirstChainMine();
+           Part2Frame();
            objecttest::Reap();
          });
          EXPECT_GE(S(kChainMine1), 2);
-         FirstChainMine();
+         Part2Frame();
          EXPECT_EQ(S(kChainMine1), -1);
-         FirstChainMine();
+         Part2Frame();
          EXPECT_FALSE(Alive(7349));
        }},
       {"dart_leaving_its_cave_is_gone_and_flies_again_from_its_start",
        [] {
          View(2300, 1800);
-         ChainCaveDart();
+         Part2Frame();
          ASSERT_TRUE(Alive(7323));
-         EXPECT_EQ(XTrack(7323, 2, ChainCaveDart), (std::vector<int>{2554, 2550}));
+         EXPECT_EQ(XTrack(7323, 2, Part2Frame), (std::vector<int>{2554, 2550}));
          View(2102, 1800);  // the edge band of its zone
-         ChainCaveDart();
+         Part2Frame();
          EXPECT_FALSE(Alive(7323));
          EXPECT_EQ(S(kDart1), 0);
          objecttest::Reap();
          View(2300, 1800);
-         EXPECT_EQ(XTrack(7323, 2, ChainCaveDart), (std::vector<int>{2558, 2554}));
+         EXPECT_EQ(XTrack(7323, 2, Part2Frame), (std::vector<int>{2558, 2554}));
          EXPECT_EQ(Yof(7323), 1920);
        }},
       {"cave_floor_arrow_rises_twenty_lines_and_goes_with_the_edge_band",
        [] {
          View(2300, 1700);
-         CaveFloorArrow();
+         Part2Frame();
          ASSERT_TRUE(Alive(7179));
          EXPECT_EQ(Xof(7179), 2728);
          EXPECT_EQ(Yof(7179), 1780);
-         EXPECT_EQ(YTrack(7179, 3, CaveFloorArrow), (std::vector<int>{1779, 1778, 1777}));
-         objecttest::RunUntil([] { return S(kRisingArrowZone1) >= 20; }, 50, CaveFloorArrow);
+         EXPECT_EQ(YTrack(7179, 3, Part2Frame), (std::vector<int>{1779, 1778, 1777}));
+         objecttest::RunUntil([] { return S(kRisingArrowZone1) >= 20; }, 50, Part2Frame);
          EXPECT_EQ(Yof(7179), 1760);
          // Touching it costs 100.
          SpriteX[FindSprite(7179)] = HeroX();
          SpriteY[FindSprite(7179)] = HeroY();
-         EXPECT_EQ(Loss(CaveFloorArrow), 100);
+         EXPECT_EQ(Loss(Part2Frame), 100);
          View(2896, 1700);  // the edge band
-         CaveFloorArrow();
+         Part2Frame();
          EXPECT_FALSE(Alive(7179));
          EXPECT_EQ(S(kRisingArrowZone1), 0);
          // Outside the zone and its bands nothing shows.
          objecttest::Reap();
          View(2300, 1400);
-         CaveFloorArrow();
+         Part2Frame();
          EXPECT_FALSE(Alive(7179));
        }},
   };
   return rows;
 }
-
-LEVEL5_OBJECT_TABLE(Level5Part2Objects, Part2Test, Level5Part2ObjectsRows());
 
 }  // namespace
 }  // namespace level5test
@@ -277,12 +267,6 @@ LEVEL5_OBJECT_TABLE(Level5Part2Objects, Part2Test, Level5Part2ObjectsRows());
 
 namespace level5test {
 namespace {
-
-// One frame of the part's script.
-void Part2Frame() {
-  Level5Part2Steps();
-  objecttest::Reap();
-}
 
 // One frame of the first RS creature of the ground caves, as the script
 // places it.
@@ -651,8 +635,6 @@ const std::vector<ObjectRow>& Level5Part2MoreObjectsRows() {
   return rows;
 }
 
-LEVEL5_OBJECT_TABLE(Level5Part2MoreObjects, Part2Test, Level5Part2MoreObjectsRows());
-
 }  // namespace
 }  // namespace level5test
 
@@ -690,7 +672,8 @@ const std::vector<ObjectRow>& Level5Part2WalkedObjectsRows() {
   return rows;
 }
 
-LEVEL5_OBJECT_TABLE(Level5Part2WalkedObjects, Part2Test, Level5Part2WalkedObjectsRows());
+LEVEL5_OBJECT_TABLE(Level5Part2ScriptObjects, Part2Test,
+                    Joined({Level5Part2ObjectsRows(), Level5Part2MoreObjectsRows(), Level5Part2WalkedObjectsRows()}));
 
 }  // namespace
 }  // namespace level5test

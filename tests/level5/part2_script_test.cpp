@@ -12,13 +12,7 @@
 namespace level5test {
 namespace {
 
-class Part2ScriptTest : public Part2Test {
- protected:
-  // The four cells of a column from (column, row) down.
-  static std::array<std::pair<int, int>, 4> Column(int column, int row) {
-    return {Cell(column, row), Cell(column, row + 1), Cell(column, row + 2), Cell(column, row + 3)};
-  }
-};
+using Part2ScriptTest = Part2Test;
 
 TEST_F(Part2ScriptTest, FrameSwitchesPartsByViewPosition) {
   struct Case {

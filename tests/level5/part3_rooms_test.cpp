@@ -383,8 +383,6 @@ const std::vector<ObjectRow>& Level5Part3RoomsRows() {
   return rows;
 }
 
-LEVEL5_OBJECT_TABLE(Level5Part3Rooms, Part3Test, Level5Part3RoomsRows());
-
 }  // namespace
 }  // namespace level5test
 
@@ -446,7 +444,7 @@ const std::vector<ObjectRow>& Level5Part3WalkedObjectsRows() {
   return rows;
 }
 
-LEVEL5_OBJECT_TABLE(Level5Part3WalkedObjects, Part3Test, Level5Part3WalkedObjectsRows());
+LEVEL5_OBJECT_TABLE(Level5Part3Rooms, Part3Test, Joined({Level5Part3RoomsRows(), Level5Part3WalkedObjectsRows()}));
 
 }  // namespace
 }  // namespace level5test

@@ -291,7 +291,6 @@ const std::vector<ObjectRow>& Level5Part3ObjectsRows() {
 }
 
 // The third part on the generated map, the hero alive.
-LEVEL5_OBJECT_TABLE(Level5Part3Objects, Part3Test, Level5Part3ObjectsRows());
 
 }  // namespace
 }  // namespace level5test
@@ -691,8 +690,6 @@ const std::vector<ObjectRow>& Level5Part3MoreObjectsRows() {
   return rows;
 }
 
-LEVEL5_OBJECT_TABLE(Level5Part3MoreObjects, Part3Test, Level5Part3MoreObjectsRows());
-
 }  // namespace
 }  // namespace level5test
 
@@ -927,7 +924,8 @@ const std::vector<ObjectRow>& Level5Part3MoreRoomsRows() {
   return rows;
 }
 
-LEVEL5_OBJECT_TABLE(Level5Part3MoreRooms, Part3Test, Level5Part3MoreRoomsRows());
+LEVEL5_OBJECT_TABLE(Level5Part3ScriptObjects, Part3Test,
+                    Joined({Level5Part3ObjectsRows(), Level5Part3MoreObjectsRows(), Level5Part3MoreRoomsRows()}));
 
 }  // namespace
 }  // namespace level5test

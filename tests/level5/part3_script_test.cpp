@@ -18,14 +18,7 @@
 namespace level5test {
 namespace {
 
-class Part3ScriptTest : public ObjectTest {
- protected:
-  void SetUp() override {
-    ObjectTest::SetUp();
-    if (IsSkipped()) return;
-    LoadTheMap();
-  }
-};
+using Part3ScriptTest = Part3Test;
 
 TEST_F(Part3ScriptTest, ScrollStepsTakeOneRuleAFrameEachAtItsBound) {
   struct Case {

@@ -18,19 +18,7 @@
 namespace level5test {
 namespace {
 
-class EndFightTest : public ObjectTest {
- protected:
-  void SetUp() override {
-    ObjectTest::SetUp();
-    if (IsSkipped()) return;
-    for (Slot s = kEndMine1; s <= kFinalBurstsB; s = s + 1) S(s) = 0;
-  }
-  // The arena locked, the arrows done: the octopus's part of the frame.
-  static void Arena() {
-    S(kEndStage) = -100;
-    S(kArrowDrops) = -1;
-  }
-};
+using EndFightTest = EndRoomTest;
 
 TEST_F(EndFightTest, BombCountdownHoldsTheHeroBlinksTheFuseAndExplodes) {
   EdgeXAbsPos = 299;
@@ -555,20 +543,6 @@ LEVEL5_OBJECT_TABLE(Level5EndRoomMines, EndRoomTest, Level5EndRoomMinesRows());
 
 namespace level5test {
 namespace {
-
-// The end room's arena, locked and without its arrows, the octopus fighting
-// at (380, 130): there it turns in both axes in its first frame, so its
-// shot leaves from (408, 177).
-class EndShotTest : public EndRoomTest {
- protected:
-  void SetUp() override {
-    EndRoomTest::SetUp();
-    if (IsSkipped()) return;
-    Arena();
-    S(kOctopusPhase) = 1;
-    AddSprite(7820, 380, 130, 140, 112);
-  }
-};
 
 // Frames from now until the octopus's shot is on the table again.
 int FramesToNextShot() {

@@ -22,4 +22,18 @@ class EndRoomTest : public ObjectTest {
   }
 };
 
+// The end room's arena, locked and without its arrows, the octopus fighting
+// at (380, 130): there it turns in both axes in its first frame, so its
+// shot leaves from (408, 177).
+class EndShotTest : public EndRoomTest {
+ protected:
+  void SetUp() override {
+    EndRoomTest::SetUp();
+    if (IsSkipped()) return;
+    Arena();
+    S(kOctopusPhase) = 1;
+    AddSprite(7820, 380, 130, 140, 112);
+  }
+};
+
 }  // namespace level5test

@@ -87,21 +87,27 @@ TEST_F(CreatureTest, ShellOfOneCrabBurstsAnotherFromStateZeroOnly) {
   EXPECT_EQ(S(kShoreCrab1State), -1);
 }
 
-TEST_F(CreatureTest, MonkeyDiesAtTheSixthHit) {
+// The first tree monkey's keys and slots, at a place and in a zone of the
+// test's own.
+void TreeMonkeyOnTestArguments() {
+  MonkeyInTree({.x1 = 0,
+                .x2 = 900,
+                .y1 = 0,
+                .y2 = 700,
+                .monkey = 7019,
+                .x = 200,
+                .y = 300,
+                .anim_slot = kTreeMonkey1Anim,
+                .hit_slot = kTreeMonkey1Hits,
+                .burst_key = 210});
+}
+
+TEST_F(CreatureTest, MonkeyDiesAtTheSixthHitWithTestArguments) {
   for (int hits : {5, 6}) {
     ResetSpriteTable();
-    AddSprite(7019, 412, 340);
+    AddSprite(7019, 200, 300);
     S(kTreeMonkey1Hits) = hits;
-    MonkeyInTree({.x1 = 50,
-                  .x2 = 800,
-                  .y1 = 0,
-                  .y2 = 600,
-                  .monkey = 7019,
-                  .x = 412,
-                  .y = 340,
-                  .anim_slot = kTreeMonkey1Anim,
-                  .hit_slot = kTreeMonkey1Hits,
-                  .burst_key = 200});
+    TreeMonkeyOnTestArguments();
     EXPECT_EQ(S(kTreeMonkey1Hits), hits == 6 ? -1 : hits);
     EXPECT_EQ(Alive(7019), hits == 5);
   }
@@ -109,40 +115,13 @@ TEST_F(CreatureTest, MonkeyDiesAtTheSixthHit) {
   ResetSpriteTable();
   S(kTreeMonkey1Hits) = 0;
   S(kTreeMonkey1Anim) = 9;
-  MonkeyInTree({.x1 = 50,
-                .x2 = 800,
-                .y1 = 0,
-                .y2 = 600,
-                .monkey = 7019,
-                .x = 412,
-                .y = 340,
-                .anim_slot = kTreeMonkey1Anim,
-                .hit_slot = kTreeMonkey1Hits,
-                .burst_key = 200});
+  TreeMonkeyOnTestArguments();
   EXPECT_TRUE(Shows(7019, "AFFE_2"));
   S(kTreeMonkey1Anim) = 29;
-  MonkeyInTree({.x1 = 50,
-                .x2 = 800,
-                .y1 = 0,
-                .y2 = 600,
-                .monkey = 7019,
-                .x = 412,
-                .y = 340,
-                .anim_slot = kTreeMonkey1Anim,
-                .hit_slot = kTreeMonkey1Hits,
-                .burst_key = 200});
+  TreeMonkeyOnTestArguments();
   EXPECT_TRUE(Shows(7019, "AFFE_3"));
   S(kTreeMonkey1Anim) = 39;
-  MonkeyInTree({.x1 = 50,
-                .x2 = 800,
-                .y1 = 0,
-                .y2 = 600,
-                .monkey = 7019,
-                .x = 412,
-                .y = 340,
-                .anim_slot = kTreeMonkey1Anim,
-                .hit_slot = kTreeMonkey1Hits,
-                .burst_key = 200});
+  TreeMonkeyOnTestArguments();
   EXPECT_TRUE(Shows(7019, "AFFE_1"));
   EXPECT_EQ(S(kTreeMonkey1Anim), 0);
 }
@@ -173,11 +152,15 @@ TEST_F(CreatureTest, BlinkingMonkeyShowsAndHidesOnItsSchedule) {
   EXPECT_EQ(S(kGuardMonkey1Blink), -1);
 }
 
-TEST_F(CreatureTest, NutSeriesEndsOnAHitOnlyForTheFallingNut) {
+// The first tree monkey's falling nut with a pause of the test's own: 50
+// frames after a series of 4.
+void FallingNutOnTestArguments() { FallingNut(7019, 7023, kFallingNut1Pause, kFallingNut1Count, 50, 4, 239); }
+
+TEST_F(CreatureTest, NutSeriesEndsOnAHitOnlyForTheFallingNutWithTestArguments) {
   struct Case {
     bool to_floor;
     int count_after, pause_after;
-  } cases[] = {{false, 0, -60}, {true, 2, -5}};
+  } cases[] = {{false, 0, -50}, {true, 2, -5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to_floor ? "to floor" : "falling");
     ResetSpriteTable();
@@ -188,7 +171,7 @@ TEST_F(CreatureTest, NutSeriesEndsOnAHitOnlyForTheFallingNut) {
     S(kFallingNut1Count) = 1;
     const int loss = Loss([&] {
       if (c.to_floor) FallingNutToFloor(7019, 7023, kFallingNut1Pause, kFallingNut1Count, 60, 4, 480, 239);
-      else FallingNut(7019, 7023, kFallingNut1Pause, kFallingNut1Count, 60, 4, 239);
+      else FallingNutOnTestArguments();
     });
     EXPECT_EQ(loss, 150);
     EXPECT_EQ(S(kFallingNut1Count), c.count_after);
@@ -200,14 +183,14 @@ TEST_F(CreatureTest, NutSeriesEndsOnAHitOnlyForTheFallingNut) {
   AddSprite(7023, 100, 480, 16, 16);
   S(kFallingNut1Pause) = 0;
   S(kFallingNut1Count) = 3;
-  FallingNut(7019, 7023, kFallingNut1Pause, kFallingNut1Count, 60, 4, 239);
+  FallingNutOnTestArguments();
   EXPECT_EQ(S(kFallingNut1Count), 0);
-  EXPECT_EQ(S(kFallingNut1Pause), -60);
+  EXPECT_EQ(S(kFallingNut1Pause), -50);
   // A dead monkey (hit slot -1) starts no new nut.
   ResetSpriteTable();
   AddSprite(7019, 412, 200);
   S(kTreeMonkey1Hits) = -1;
-  FallingNut(7019, 7023, kFallingNut1Pause, kFallingNut1Count, 60, 4, 239);
+  FallingNutOnTestArguments();
   EXPECT_LT(FindSprite(7023), 0);
 }
 
@@ -521,25 +504,30 @@ TEST_F(CreatureTest, OctopusRespawnRisesOutOfTheFloor) {
   EXPECT_EQ(S(kBoxOctopus1YDir), 1);  // a not 5
 }
 
-TEST_F(CreatureTest, RisingArrowHurtsDuringItsPause) {
+// The first rising arrow of the cave (7179 at 1834, 1211, set off from
+// 1752, 1123) holding and pausing for times of the test's own: up 10
+// frames, a pause of 30.
+void RisingArrowOnTestArguments() { RisingArrow(7179, 1834, 1211, 1752, 1123, kRisingArrow1, 10, 30); }
+
+TEST_F(CreatureTest, RisingArrowHurtsDuringItsPauseWithTestArguments) {
   AddSprite(7179, HeroX(), HeroY(), 20, 40);
   S(kRisingArrow1) = -5;
-  EXPECT_EQ(Loss([] { RisingArrow(7179, 1834, 1211, 1752, 1123, kRisingArrow1, 20, 40); }), 100);
+  EXPECT_EQ(Loss(RisingArrowOnTestArguments), 100);
   EXPECT_EQ(S(kRisingArrow1), -4);
   // A full cycle: rises 20 lines, holds, sinks 21, then the pause.
   ResetSpriteTable();
   S(kRisingArrow1) = 0;
   EdgeXAbsPos = 1760;
   EdgeYAbsPos = 1123;
-  RisingArrow(7179, 1834, 1211, 1752, 1123, kRisingArrow1, 20, 40);
+  RisingArrowOnTestArguments();
   ASSERT_GE(FindSprite(7179), 0);
   EXPECT_EQ(Yof(7179), 1231);
-  for (int f = 0; f < 20; ++f) RisingArrow(7179, 1834, 1211, 1752, 1123, kRisingArrow1, 20, 40);
+  for (int f = 0; f < 20; ++f) RisingArrowOnTestArguments();
   EXPECT_EQ(Yof(7179), 1211);
-  for (int f = 0; f < 20 + 21; ++f) RisingArrow(7179, 1834, 1211, 1752, 1123, kRisingArrow1, 20, 40);
+  for (int f = 0; f < 10 + 21; ++f) RisingArrowOnTestArguments();
   EXPECT_EQ(Yof(7179), 1232);
-  RisingArrow(7179, 1834, 1211, 1752, 1123, kRisingArrow1, 20, 40);
-  EXPECT_EQ(S(kRisingArrow1), -40);
+  RisingArrowOnTestArguments();
+  EXPECT_EQ(S(kRisingArrow1), -30);
 }
 
 }  // namespace
@@ -557,13 +545,34 @@ TEST_F(CreatureTest, RisingArrowHurtsDuringItsPause) {
 namespace level5test {
 namespace {
 
-// The first shore crab (7000 at 212, 309, beat 184..216) with its shells
-// 7007..7009 thrown (-5, -1), (0, -5) and (5, 2), in its zone.
-void ShoreCrab() {
+// The guard monkeys of the lift section, each throwing its nut away from
+// the view: the first to the right, the second to the left.
+struct GuardMonkey {
+  int monkey, nut, x;
+  Slot pause, count, dir, face, blink;
+  int step;
+};
+constexpr GuardMonkey kGuards[] = {
+    {7106, 7108, 876, kGuardMonkey1Pause, kGuardMonkey1Count, kGuardMonkey1Dir, kGuardMonkey1Face, kGuardMonkey1Blink,
+     4},
+    {7107, 7109, 1052, kGuardMonkey2Pause, kGuardMonkey2Count, kGuardMonkey2Dir, kGuardMonkey2Face, kGuardMonkey2Blink,
+     -4},
+};
+// The guard monkey with its blinking done and its nut's slots cleared.
+void GuardReady(const GuardMonkey& g) {
+  for (Slot s : {g.pause, g.count, g.dir, g.face}) S(s) = 0;
+  S(g.blink) = -1;
+}
+
+// The first shore crab (7000 at 212, 309) with its shells 7007..7009
+// thrown (-5, -1), (0, -5) and (5, 2), in a zone of the test's own (the
+// shore's left and top edges, wider to the right and below) and with a
+// burst key of its own, 205.
+void ShoreCrabOnTestArguments() {
   CrabPart1({.x1 = 0,
-             .x2 = 400,
+             .x2 = 500,
              .y1 = 0,
-             .y2 = 600,
+             .y2 = 700,
              .crab = 7000,
              .x = 212,
              .y = 309,
@@ -578,114 +587,38 @@ void ShoreCrab() {
              .dy3 = 2,
              .state_slot = kShoreCrab1State,
              .anim_slot = kShoreCrab1Anim,
-             .burst_key = 200});
+             .burst_key = 205});
   objecttest::Reap();
 }
 
-// The third tree monkey (7021 at 580, 340) throwing nut 7025: 65 frames'
-// pause after a series of 5, thrown left while the view is left of 511.
-void TreeNutThrower() {
+// The third tree monkey (7021 at 580, 340) throwing nut 7025, thrown left
+// while the view is left of 511, with a pause and a burst key of the test's
+// own: 45 frames after a series of 5, burst 520.
+void TreeNutThrowerOnTestArguments() {
   NutThrowingMonkey({.monkey = 7021,
                      .nut = 7025,
                      .pause_slot = kNutMonkey1Pause,
                      .count_slot = kNutMonkey1Count,
                      .dir_slot = kNutMonkey1Dir,
                      .face_slot = kNutMonkey1Face,
-                     .pause_len = 65,
+                     .pause_len = 45,
                      .per_series = 5,
                      .split_x = 511,
-                     .burst_key = 512});
-  objecttest::Reap();
-}
-
-// The cliff's first monkey (7215 at 1708, 308) throwing nut 7216 down to the
-// floor line 532; thrown left while the view is left of 1638.
-void CliffNutThrower() {
-  NutThrowingMonkeyToFloor({.monkey = 7215,
-                            .nut = 7216,
-                            .pause_slot = kCliffNutMonkey1Pause,
-                            .count_slot = kCliffNutMonkey1Count,
-                            .dir_slot = kCliffNutMonkey1Dir,
-                            .face_slot = kCliffNutMonkey1Face,
-                            .pause_len = 65,
-                            .per_series = 5,
-                            .split_x = 1638,
-                            .floor_y = 532,
-                            .burst_key = 229});
-  objecttest::Reap();
-}
-
-// The first guard monkey of the lift section (7106 at 876, 340) throwing
-// nut 7108 to the right, 30 frames between nuts, 3 to a series.
-void GuardNutThrower(int to_right) {
-  SidewaysNutMonkey({.monkey = 7106,
-                     .nut = 7108,
-                     .pause_slot = kGuardMonkey1Pause,
-                     .count_slot = kGuardMonkey1Count,
-                     .dir_slot = kGuardMonkey1Dir,
-                     .face_slot = kGuardMonkey1Face,
-                     .pause_len = 30,
-                     .per_series = 3,
-                     .to_right = to_right,
-                     .ignored = 204});
-  objecttest::Reap();
-}
-
-// The first piranha pair of the shore (7027/7028 at 600, 470) swimming
-// between x 556 and 618, its pictures changing every 6 frames.
-void ShorePiranhas() {
-  PiranhaPair({.x1 = 100,
-               .x2 = 800,
-               .y1 = 100,
-               .y2 = 700,
-               .fish1 = 7027,
-               .fish2 = 7028,
-               .x = 600,
-               .y = 470,
-               .dir_slot = kShorePiranhaPair1Dir,
-               .counter_slot = kShorePiranhaPair1Counter,
-               .hit_slot = kShorePiranhaPair1Hits,
-               .bite = -25,
-               .left_x = 556,
-               .right_x = 618,
-               .period = 12});
-  objecttest::Reap();
-}
-
-// The first sine octopus of the cave (7887 at 380, 1180) swimming right
-// first, 2 pixels a frame, between x 380 and 476 on the sine table.
-void CaveSineOctopus() {
-  SineOctopus({.x1 = 0,
-               .x2 = 800,
-               .y1 = 1005,
-               .y2 = 3000,
-               .octopus = 7887,
-               .x = 380,
-               .base_y = 1180,
-               .left_x = 380,
-               .right_x = 476,
-               .xdir_slot = kSineOctopus1XDir,
-               .phase_slot = kSineOctopus1Phase,
-               .hit_slot = kSineOctopus1Hits,
-               .burst_key = 229,
-               .dx = 2,
-               .t = 1,
-               .table_slot = kSineTableImage,
-               .period = 100});
+                     .burst_key = 520});
   objecttest::Reap();
 }
 
 const std::vector<ObjectRow>& Level5Part1ObjectsRows() {
   static const std::vector<ObjectRow> rows = {
-      {"shore_crab_bursts_into_three_shells_that_fly_until_they_leave_the_screen",
+      {"shore_crab_bursts_into_three_shells_that_fly_until_they_leave_the_screen_on_test_arguments",
        [] {
-         View(140, 230);  // the crab's place is in the view's contact window
-         ShoreCrab();     // the crab appears, and does nothing else this frame
+         View(140, 230);              // the crab's place is in the view's contact window
+         ShoreCrabOnTestArguments();  // the crab appears, and does nothing else this frame
          ASSERT_TRUE(Alive(7000));
          EXPECT_EQ(Xof(7000), 212);
          EXPECT_EQ(Yof(7000), 309);
-         const objecttest::Change burst = Changes(ShoreCrab);
-         EXPECT_EQ(burst.created, Keys({200, 7007, 7008, 7009}));  // the burst and three shells
+         const objecttest::Change burst = Changes(ShoreCrabOnTestArguments);
+         EXPECT_EQ(burst.created, Keys({205, 7007, 7008, 7009}));  // the burst and three shells
          EXPECT_EQ(burst.removed, Keys({7000}));
          for (int shell : {7007, 7008, 7009}) {
            EXPECT_EQ(Pixel(shell), 2 * 212 + 8);  // 4 units right of the crab
@@ -693,7 +626,7 @@ const std::vector<ObjectRow>& Level5Part1ObjectsRows() {
          }
          // Each shell flies its own way: (-5, -1), (0, -5), (5, 2) a frame.
          const int x1 = Pixel(7007), x3 = Pixel(7009);
-         EXPECT_EQ(YTrack(7008, 3, ShoreCrab), (std::vector<int>{312, 307, 302}));
+         EXPECT_EQ(YTrack(7008, 3, ShoreCrabOnTestArguments), (std::vector<int>{312, 307, 302}));
          EXPECT_EQ(Pixel(7007), x1 - 15);
          EXPECT_EQ(Yof(7007), 314);
          EXPECT_EQ(Pixel(7009), x3 + 15);
@@ -702,24 +635,24 @@ const std::vector<ObjectRow>& Level5Part1ObjectsRows() {
          KillSprite(7007);
          KillSprite(7008);
          objecttest::Reap();
-         EXPECT_EQ(PixelSteps(7009, 3, ShoreCrab), (std::vector<int>{5, 5, 5}));
+         EXPECT_EQ(PixelSteps(7009, 3, ShoreCrabOnTestArguments), (std::vector<int>{5, 5, 5}));
          EXPECT_EQ(S(kShoreCrab1State), 2);
          // Off the screen it is gone, and the crab with it for good.
-         const int frames = objecttest::RunUntil([] { return !Alive(7009); }, 100, ShoreCrab);
+         const int frames = objecttest::RunUntil([] { return !Alive(7009); }, 100, ShoreCrabOnTestArguments);
          EXPECT_LT(frames, 100);
-         ShoreCrab();
+         ShoreCrabOnTestArguments();
          EXPECT_EQ(S(kShoreCrab1State), -1);
-         ShoreCrab();
+         ShoreCrabOnTestArguments();
          EXPECT_FALSE(Alive(7000));
        }},
-      {"shore_crab_and_its_shells_vanish_in_the_edge_band_and_the_burst_is_kept",
+      {"shore_crab_and_its_shells_vanish_in_the_edge_band_and_the_burst_is_kept_on_test_arguments",
        [] {
          View(140, 230);
-         ShoreCrab();
-         ShoreCrab();  // burst
+         ShoreCrabOnTestArguments();
+         ShoreCrabOnTestArguments();  // burst
          ASSERT_TRUE(Alive(7008));
          View(2, 230);  // within 4 of the zone's left edge
-         EXPECT_EQ(Changes(ShoreCrab).removed, Keys({7007, 7008, 7009}));
+         EXPECT_EQ(Changes(ShoreCrabOnTestArguments).removed, Keys({7007, 7008, 7009}));
          EXPECT_EQ(S(kShoreCrab1State), 2);
        }},
       {"shore_crab_walks_its_beat_one_pixel_a_frame_turning_at_both_ends",
@@ -740,7 +673,7 @@ const std::vector<ObjectRow>& Level5Part1ObjectsRows() {
          patrol();
          EXPECT_FALSE(Alive(7000));
        }},
-      {"tree_monkey_throws_its_nut_away_from_the_view_and_turns_its_face",
+      {"tree_monkey_throws_its_nut_away_from_the_view_and_turns_its_face_on_test_arguments",
        [] {
          for (const bool left : {true, false}) {
            SCOPED_TRACE(left ? "view left of the split" : "view right of the split");
@@ -748,119 +681,97 @@ const std::vector<ObjectRow>& Level5Part1ObjectsRows() {
            for (Slot s = kNutMonkey1Pause; s <= kNutMonkey1Face; s = s + 1) S(s) = 0;
            View(left ? 510 : 511, 100);  // the hero stands above the nut's way
            AddSprite(7021, 580, 340);
-           TreeNutThrower();  // the nut appears at the monkey's hand
+           TreeNutThrowerOnTestArguments();  // the nut appears at the monkey's hand
            ASSERT_TRUE(Alive(7025));
            EXPECT_EQ(Pixel(7025), 2 * 580 + 16);
            EXPECT_EQ(Yof(7025), 367);
            EXPECT_TRUE(Shows(7021, left ? "AFFE_5" : "AFFE_4"));
            // Falling 3 lines and flying 2 pixels sideways a frame.
-           EXPECT_EQ(PixelSteps(7025, 3, TreeNutThrower), (std::vector<int>(3, left ? -2 : 2)));
+           EXPECT_EQ(PixelSteps(7025, 3, TreeNutThrowerOnTestArguments), (std::vector<int>(3, left ? -2 : 2)));
            EXPECT_EQ(Yof(7025), 376);
            // It bursts at the floor line 480 and the next nut waits 5 frames.
-           objecttest::RunUntil([] { return !Alive(7025); }, 100, TreeNutThrower);
-           EXPECT_TRUE(Alive(512));
+           objecttest::RunUntil([] { return !Alive(7025); }, 100, TreeNutThrowerOnTestArguments);
+           EXPECT_TRUE(Alive(520));
            EXPECT_EQ(S(kNutMonkey1Pause), -5);
          }
        }},
-      {"cliff_monkey_nut_bursts_on_its_floor_line_and_a_hit_does_not_end_the_series",
-       [] {
-         View(1600, 100);
-         AddSprite(7215, 1708, 308);
-         for (Slot s = kCliffNutMonkey1Pause; s <= kCliffNutMonkey1Face; s = s + 1) S(s) = 0;
-         CliffNutThrower();
-         ASSERT_TRUE(Alive(7216));
-         EXPECT_EQ(Yof(7216), 329);  // 21 lines below the monkey
-         EXPECT_EQ(PixelSteps(7216, 2, CliffNutThrower), (std::vector<int>{-2, -2}));
-         objecttest::RunUntil([] { return !Alive(7216); }, 200, CliffNutThrower);
-         EXPECT_TRUE(Alive(229));
-         EXPECT_EQ(S(kCliffNutMonkey1Pause), -5);
-         // A nut that meets the hero costs 150 and the series goes on.
-         S(kCliffNutMonkey1Pause) = 0;
-         CliffNutThrower();
-         ASSERT_TRUE(Alive(7216));
-         SpriteX[FindSprite(7216)] = HeroX();
-         SpriteY[FindSprite(7216)] = HeroY();
-         EXPECT_EQ(Loss(CliffNutThrower), 150);
-         EXPECT_FALSE(Alive(7216));
-         EXPECT_EQ(S(kCliffNutMonkey1Pause), -5);
-       }},
       {"guard_monkey_nut_jumps_up_ten_lines_and_flies_four_pixels_a_frame",
        [] {
-         for (const int to_right : {1, 0}) {
-           SCOPED_TRACE(to_right != 0 ? "to the right" : "to the left");
+         for (const GuardMonkey& g : kGuards) {
+           SCOPED_TRACE(g.monkey);
            ResetSpriteTable();
-           for (Slot s = kGuardMonkey1Pause; s <= kGuardMonkey1Dir; s = s + 1) S(s) = 0;
-           S(kGuardMonkey1Face) = 0;
-           View(to_right != 0 ? 800 : 890, 260);  // the hero behind the monkey
-           AddSprite(7106, 876, 340);
-           GuardNutThrower(to_right);
-           ASSERT_TRUE(Alive(7108));
-           EXPECT_EQ(Pixel(7108), 2 * 876 + 16);
-           EXPECT_EQ(Yof(7108), 361);
-           GuardNutThrower(to_right);  // the throw: up 10 lines at once
-           EXPECT_EQ(Yof(7108), 351);
-           EXPECT_TRUE(Shows(7106, to_right != 0 ? "AFFE_R" : "AFFE_L"));
-           const int step = to_right != 0 ? 4 : -4;
-           EXPECT_EQ(PixelSteps(7108, 3, [to_right] { GuardNutThrower(to_right); }),
-                     (std::vector<int>{step, step, step}));
-           EXPECT_EQ(Yof(7108), 351);
+           GuardReady(g);
+           View(g.step > 0 ? g.x - 76 : g.x + 14, 260);  // the hero behind the monkey
+           AddSprite(g.monkey, g.x, 340);
+           Zones();
+           ASSERT_TRUE(Alive(g.nut));
+           EXPECT_EQ(Pixel(g.nut), 2 * g.x + 16);
+           EXPECT_EQ(Yof(g.nut), 361);
+           Zones();  // the throw: up 10 lines at once
+           EXPECT_EQ(Yof(g.nut), 351);
+           EXPECT_TRUE(Shows(g.monkey, g.step > 0 ? "AFFE_R" : "AFFE_L"));
+           EXPECT_EQ(PixelSteps(g.nut, 3, Zones), (std::vector<int>{g.step, g.step, g.step}));
+           EXPECT_EQ(Yof(g.nut), 351);
            // Off the screen it ends; the next waits 30 frames.
-           objecttest::RunUntil([] { return !Alive(7108); }, 200, [to_right] { GuardNutThrower(to_right); });
-           EXPECT_FALSE(Alive(7108));
-           EXPECT_EQ(S(kGuardMonkey1Pause), -30);
+           const int nut = g.nut;
+           objecttest::RunUntil([nut] { return !Alive(nut); }, 200, Zones);
+           EXPECT_FALSE(Alive(g.nut));
+           EXPECT_EQ(S(g.pause), -30);
          }
          // The third nut of a series is followed by a pause three times as long.
+         ResetSpriteTable();
+         GuardReady(kGuards[0]);
          View(800, 260);
+         AddSprite(7106, 876, 340);
          S(kGuardMonkey1Count) = 2;
-         S(kGuardMonkey1Pause) = 0;
-         GuardNutThrower(1);
-         objecttest::RunUntil([] { return !Alive(7108); }, 200, [] { GuardNutThrower(1); });
+         Zones();
+         objecttest::RunUntil([] { return !Alive(7108); }, 200, Zones);
          EXPECT_EQ(S(kGuardMonkey1Pause), -90);
          EXPECT_EQ(S(kGuardMonkey1Count), 0);
        }},
       {"piranha_pair_swims_side_by_side_one_pixel_a_frame_between_its_ends",
        [] {
          View(400, 400);
-         EXPECT_EQ(Changes(ShorePiranhas).created, Keys({7027, 7028}));
+         EXPECT_EQ(Among(Changes(Zones).created, 7027, 7028), Keys({7027, 7028}));
          EXPECT_EQ(Pixel(7027), 1200);
          EXPECT_EQ(Pixel(7028), 1216);  // 8 units on
          EXPECT_EQ(Yof(7028), 470);
-         EXPECT_EQ(PixelTrack(7027, 3, ShorePiranhas), (std::vector<int>{1199, 1198, 1197}));
+         EXPECT_EQ(PixelTrack(7027, 3, Zones), (std::vector<int>{1199, 1198, 1197}));
          EXPECT_EQ(Pixel(7028), 1213);
          // The left end: the first fish at x 556, then back right.
          SpriteX[FindSprite(7027)] = 558;
          SpriteFineX[FindSprite(7027)] = 0;
          SpriteX[FindSprite(7028)] = 566;
          SpriteFineX[FindSprite(7028)] = 0;
-         EXPECT_EQ(PixelTrack(7027, 4, ShorePiranhas), (std::vector<int>{1115, 1115, 1116, 1117}));
+         EXPECT_EQ(PixelTrack(7027, 4, Zones), (std::vector<int>{1115, 1115, 1116, 1117}));
          EXPECT_EQ(Pixel(7028), 1133);
          // The right end: the second fish at x 618, then back left.
          SpriteX[FindSprite(7027)] = 608;
          SpriteX[FindSprite(7028)] = 616;
          SpriteFineX[FindSprite(7028)] = 2;
-         EXPECT_EQ(PixelTrack(7028, 4, ShorePiranhas), (std::vector<int>{1235, 1236, 1236, 1235}));
+         EXPECT_EQ(PixelTrack(7028, 4, Zones), (std::vector<int>{1235, 1236, 1236, 1235}));
        }},
       {"cave_sine_octopus_swims_two_pixels_a_frame_between_its_ends_and_bursts_at_its_fourth_hit",
        [] {
          View(300, 1100);
-         CaveSineOctopus();
+         Zones();
          ASSERT_TRUE(Alive(7887));
          EXPECT_EQ(Xof(7887), 380);
-         EXPECT_EQ(objecttest::PixelSteps(7887, 3, CaveSineOctopus), (std::vector<int>{2, 2, 2}));
+         EXPECT_EQ(objecttest::PixelSteps(7887, 3, Zones), (std::vector<int>{2, 2, 2}));
          // Turning beyond x 476 (its pixel 956 counts as x 478) and back.
          SpriteX[FindSprite(7887)] = 476;
          SpriteFineX[FindSprite(7887)] = 0;
-         EXPECT_EQ(PixelTrack(7887, 3, CaveSineOctopus), (std::vector<int>{954, 956, 954}));
+         EXPECT_EQ(PixelTrack(7887, 3, Zones), (std::vector<int>{954, 956, 954}));
          // Touching it costs 20 a frame.
          SpriteX[FindSprite(7887)] = HeroX();
          SpriteY[FindSprite(7887)] = HeroY();
-         EXPECT_EQ(Loss(CaveSineOctopus), 20);
+         EXPECT_EQ(Loss(Zones), 20);
          // The fourth hit: a burst where it swims, and it is gone for good.
          S(kSineOctopus1Hits) = 4;
-         const objecttest::Change burst = Changes(CaveSineOctopus);
+         const objecttest::Change burst = Changes(Zones);
          EXPECT_EQ(burst.created, Keys({229}));
          EXPECT_EQ(burst.removed, Keys({7887}));
-         CaveSineOctopus();
+         Zones();
          EXPECT_FALSE(Alive(7887));
        }},
       {"captains_doors_and_arrows_close_in_one_pixel_a_frame",
@@ -883,7 +794,7 @@ const std::vector<ObjectRow>& Level5Part1ObjectsRows() {
   return rows;
 }
 
-LEVEL5_OBJECT_TABLE(Level5Part1Objects, ObjectTest, Level5Part1ObjectsRows());
+LEVEL5_OBJECT_TABLE(Level5ShoreCreatures, Part1MapTest, Level5Part1ObjectsRows());
 
 }  // namespace
 }  // namespace level5test

@@ -1,13 +1,13 @@
 // Where the objects of a level 5 part live: the view is walked to each edge
-// of an object's zone that the part lets it reach. One pixel inside the
-// active area the object is there; in the edge band it is taken away; one
-// pixel past the band (between band and active area) it stays away; back
-// inside it is made again. `frame` is one frame of the part's own running;
+// of an object's zone that the part lets it reach, each edge as
+// levels_common/zone_walk.h walks it, with the zone's sprites and extras
+// looked for. `frame` is one frame of the part's own running;
 // ScriptFrame is that of the second and third parts, and WalkZone walks a
 // zone with it and then checks where its extras lie.
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "engine/extras.h"
 #include "level5/objects_rows.h"
 #include "levels/level5/level5_private.h"
+#include "levels_common/zone_walk.h"
 
 namespace level5test {
 
@@ -53,28 +54,6 @@ std::string Missing(const ZoneWalk<Extra>& z, bool want) {
   return out;
 }
 
-// The four steps at one edge: `inner` is the last view of the active area,
-// `step` the way outwards.
-template <class Extra>
-void WalkEdge(const ZoneWalk<Extra>& z, const std::function<void()>& frame, bool along_x, int inner, int step) {
-  auto go = [&](int v) {
-    if (along_x) View(v, z.hy);
-    else View(z.hx, v);
-    frame();
-  };
-  SCOPED_TRACE(testing::Message() << (along_x ? "x " : "y ") << inner);
-  z.prepare();
-  go(inner);
-  EXPECT_EQ(Missing(z, true), "") << "inside";
-  go(inner + 2 * step);
-  EXPECT_EQ(Missing(z, false), "") << "in the band: taken away";
-  go(inner + step);
-  EXPECT_EQ(Missing(z, false), "") << "between band and inside: not made";
-  go(inner);
-  objecttest::RunUntil([&] { return Missing(z, true).empty(); }, z.remake - 1, frame);
-  EXPECT_EQ(Missing(z, true), "") << "back inside";
-}
-
 // The objects made at home (where `appear` says, on their first frame),
 // then each edge the zone lets the view reach.
 template <class Extra>
@@ -89,10 +68,19 @@ void WalkZoneEdges(const ZoneWalk<Extra>& z, const std::function<void()>& frame)
   }
   objecttest::RunUntil([&] { return Missing(z, true).empty(); }, z.remake - 1, frame);
   ASSERT_EQ(Missing(z, true), "") << "at home";
-  if (z.edges & kLeft) WalkEdge(z, frame, true, z.x1 + 6, -1);
-  if (z.edges & kRight) WalkEdge(z, frame, true, z.x2 - 6, 1);
-  if (z.edges & kTop) WalkEdge(z, frame, false, z.y1 + 6, -1);
-  if (z.edges & kBottom) WalkEdge(z, frame, false, z.y2 - 6, 1);
+  const zonewalk::ZoneEdges e = zonewalk::EdgesOf(z.x1, z.x2, z.y1, z.y2);
+  auto view = [&](bool along_x, int v) {
+    if (along_x) View(v, z.hy);
+    else View(z.hx, v);
+  };
+  auto amiss = [&](bool want) { return Missing(z, want); };
+  const std::pair<int, zonewalk::Edge> edges[] = {
+      {kLeft, e.left}, {kRight, e.right}, {kTop, e.top}, {kBottom, e.bottom}};
+  for (const auto& [bit, edge] : edges) {
+    if (!(z.edges & bit)) continue;
+    z.prepare();
+    zonewalk::WalkEdge(edge, view, frame, amiss, z.remake);
+  }
 }
 
 // One frame of the part's script (2 or 3), ended as the draw pass would.
