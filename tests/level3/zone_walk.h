@@ -1,10 +1,9 @@
 // Walking the view across the edges of an object's zone as the level gives
-// it (x1..x2, and y1..y2 for a zone of both axes): six steps in from an edge
-// the view is inside and the objects are there; in the edge band (the five
-// steps at the edge) they are taken away; one step outside the inside, short
-// of the band, they are not made; back one step inside they are made again.
-// `frame` is one frame of the part's own script, which makes the level's own
-// call; the removals a frame asks for are done after it, as its drawing does.
+// it (x1..x2, and y1..y2 for a zone of both axes), each edge as
+// levels_common/zone_walk.h walks it, with the zone's sprites and extras
+// looked for. `frame` is one frame of the part's own script, which makes the
+// level's own call; the removals a frame asks for are done after it, as its
+// drawing does.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -15,6 +14,7 @@
 #include "engine/extras.h"
 #include "level3_fixture.h"
 #include "levels_common/object_watch.h"
+#include "levels_common/zone_walk.h"
 
 namespace level3test {
 
@@ -43,29 +43,21 @@ inline std::string ZoneObjectsAmiss(const ZoneWalk& z, bool want) {
 }
 
 inline void WalkZoneEdges(const ZoneWalk& z) {
-  struct Edge {
-    bool along_x;
-    int inside, out;  // the last view inside, and the way out
+  const zonewalk::ZoneEdges e = zonewalk::EdgesOf(z.x1, z.x2, z.y1, z.y2);
+  std::vector<zonewalk::Edge> edges = {e.left, e.right};
+  if (z.along_y) edges.insert(edges.end(), {e.top, e.bottom});
+  auto view = [&](bool along_x, int v) {
+    EdgeXAbsPos = along_x ? v : z.hx;
+    EdgeYAbsPos = along_x ? z.hy : v;
   };
-  std::vector<Edge> edges = {{true, z.x1 + 6, -1}, {true, z.x2 - 6, 1}};
-  if (z.along_y) edges.insert(edges.end(), {{false, z.y1 + 6, -1}, {false, z.y2 - 6, 1}});
-  for (const Edge& e : edges) {
-    const auto at = [&](int v) {
-      EdgeXAbsPos = e.along_x ? v : z.hx;
-      EdgeYAbsPos = e.along_x ? z.hy : v;
-      z.frame();
-      objecttest::Reap();
-    };
-    SCOPED_TRACE(testing::Message() << (e.along_x ? "x " : "y ") << e.inside);
+  auto frame = [&] {
+    z.frame();
+    objecttest::Reap();
+  };
+  auto amiss = [&](bool want) { return ZoneObjectsAmiss(z, want); };
+  for (const zonewalk::Edge& edge : edges) {
     z.prepare();
-    at(e.inside);
-    EXPECT_EQ(ZoneObjectsAmiss(z, true), "") << "one step inside";
-    at(e.inside + 2 * e.out);
-    EXPECT_EQ(ZoneObjectsAmiss(z, false), "") << "in the edge band: taken away";
-    at(e.inside + e.out);
-    EXPECT_EQ(ZoneObjectsAmiss(z, false), "") << "one step outside: not made";
-    at(e.inside);
-    EXPECT_EQ(ZoneObjectsAmiss(z, true), "") << "back inside: made again";
+    zonewalk::WalkEdge(edge, view, frame, amiss);
   }
 }
 
