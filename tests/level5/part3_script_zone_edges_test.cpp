@@ -117,6 +117,14 @@ const std::vector<ObjectRow>& Part3EdgeRows() {
        [] {
          WalkZone({3000, 3800, 2500, 3500, 3300, 2800, kAll, {7748, 7749, 7750, 7751}, {}, 2, LavaBallsStart});
        }},
+      {"gauge_room_extra_13",
+       [] {
+         WalkZone({3400, 3800, 2600, 3200, 3600, 2900, kAll, {}, {{13, 3670, 3166}}});
+       }},
+      {"rm_room_extra_24",
+       [] {
+         WalkZone({3000, 3800, 2500, 3200, 3300, 2800, kAll, {}, {{24, 3550, 2861}}});
+       }},
       {"east_lightning",
        [] {
          WalkZone({3200, 3800, 2800, 3500, 3300, 2950, kAll, {7726, 7727, 7728, 7729}, {}, 2, [] {
@@ -218,6 +226,23 @@ const std::vector<ObjectRow>& Part3WalkRows() {
              {2400, 3400, 3000, 3500, kRight | kTop | kBottom, 7055, 2867, kCeilingMoray4State},
              {2400, 3400, 3000, 3900, kRight | kTop | kBottom, 7057, 3011, kHoleMoray5State},
              {2400, 3400, 3000, 3900, kRight | kTop | kBottom, 7059, 3171, kHoleMoray6State},
+         };
+         for (const Moray& m : morays) {
+           SCOPED_TRACE(m.lead);
+           if (m.edges & kLeft) WalkMorayEdge(m, true, m.x1 + 6, -1);
+           if (m.edges & kRight) WalkMorayEdge(m, true, m.x2 - 6, 1);
+           WalkMorayEdge(m, false, m.y1 + 6, -1);
+           WalkMorayEdge(m, false, m.y2 - 6, 1);
+         }
+       }},
+      {"lava_cave_morays",
+       [] {
+         // The script runs them only right of x 2600 and below 3000.
+         const Moray morays[] = {
+             {2600, 3800, 3000, 3900, kLeft | kRight, 7061, 3251, kHoleMoray7State},
+             {2600, 3800, 3000, 3900, kLeft | kRight, 7063, 3291, kHoleMoray8State},
+             {2600, 3800, 3000, 3900, kLeft | kRight, 7065, 3331, kCeilingMoray5State},
+             {2600, 3800, 3000, 3900, kLeft | kRight, 7067, 3371, kHoleMoray9State},
          };
          for (const Moray& m : morays) {
            SCOPED_TRACE(m.lead);
