@@ -268,6 +268,31 @@ const std::vector<ObjectRow>& Part2EdgeRows() {
          // The script runs the ground creatures only right of x 1800.
          WalkZone({1700, 2400, 1900, 2500, 2100, 2200, kRight | kTop | kBottom, {}, {{14, 2020, 2271}}});
        }},
+      {"cliff_platform",
+       [] {
+         // Its zone is of x alone.
+         WalkZone({2000,
+                   2350,
+                   0,
+                   1000,
+                   2200,
+                   300,
+                   kLeft | kRight,
+                   {7071, 7072},
+                   {},
+                   1,
+                   [] {},
+                   {{7071, 2240, 399}, {7072, 2248, 399}}});
+       }},
+      {"hidden_extras_of_the_wall_spots",
+       [] {
+         // Each spot opened: its extras hop out of it, so only that they lie
+         // there is looked for.
+         for (Slot s : {kCaveSpot, kJellySpot1, kJellySpot2, kLowSpot1, kLowSpot2}) S(s) = 1;
+         WalkZoneEdges(ZoneWalk<int>{2400, 2800, 400, 700, 2600, 550, kAll, {}, {0}}, ScriptFrame);
+         WalkZoneEdges(ZoneWalk<int>{2000, 2900, 700, 1100, 2450, 850, kAll, {}, {12, 26}}, ScriptFrame);
+         WalkZoneEdges(ZoneWalk<int>{2200, 2900, 2050, 2500, 2500, 2300, kAll, {}, {12, 4}}, ScriptFrame);
+       }},
       {"hidden_extras_of_the_cliff_spots",
        [] {
          // Both spots opened: the extras hop out of them, so only that they

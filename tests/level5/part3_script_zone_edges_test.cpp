@@ -87,6 +87,12 @@ const std::vector<ObjectRow>& Part3EdgeRows() {
                      S(kRisingLightning2State) = 1;
                    }});
        }},
+      {"arena_swarm_leader",
+       [] {
+         // The band takes the leader away; its followers stay.
+         FishArenaState = 1;
+         WalkZone({1600, 2000, 2600, 2900, 1800, 2750, kAll, {7720}, {}, 1, [] {}, {{7720, 1812, 2837}}});
+       }},
       {"moray_cave_extras",
        [] {
          WalkZone({1600, 2800, 3000, 3500, 2200, 3300, kAll, {}, {{12, 2298, 3341}, {8, 2316, 3340}}});
