@@ -184,6 +184,15 @@ void WalkMorayEdge(const Moray& m, bool along_x, int inner, int step) {
   EXPECT_EQ(S(m.first), state) << "between band and inside";
 }
 
+// Each edge of its zone the script lets the view reach.
+void WalkMorayEdges(const Moray& m) {
+  SCOPED_TRACE(m.lead);
+  if (m.edges & kLeft) WalkMorayEdge(m, true, m.x1 + 6, -1);
+  if (m.edges & kRight) WalkMorayEdge(m, true, m.x2 - 6, 1);
+  WalkMorayEdge(m, false, m.y1 + 6, -1);
+  WalkMorayEdge(m, false, m.y2 - 6, 1);
+}
+
 const std::vector<ObjectRow>& Part3WalkRows() {
   static const std::vector<ObjectRow> rows = {
       {"west_x_creature",
@@ -233,13 +242,7 @@ const std::vector<ObjectRow>& Part3WalkRows() {
              {2400, 3400, 3000, 3900, kRight | kTop | kBottom, 7057, 3011, kHoleMoray5State},
              {2400, 3400, 3000, 3900, kRight | kTop | kBottom, 7059, 3171, kHoleMoray6State},
          };
-         for (const Moray& m : morays) {
-           SCOPED_TRACE(m.lead);
-           if (m.edges & kLeft) WalkMorayEdge(m, true, m.x1 + 6, -1);
-           if (m.edges & kRight) WalkMorayEdge(m, true, m.x2 - 6, 1);
-           WalkMorayEdge(m, false, m.y1 + 6, -1);
-           WalkMorayEdge(m, false, m.y2 - 6, 1);
-         }
+         for (const Moray& m : morays) WalkMorayEdges(m);
        }},
       {"lava_cave_morays",
        [] {
@@ -250,13 +253,7 @@ const std::vector<ObjectRow>& Part3WalkRows() {
              {2600, 3800, 3000, 3900, kLeft | kRight, 7065, 3331, kCeilingMoray5State},
              {2600, 3800, 3000, 3900, kLeft | kRight, 7067, 3371, kHoleMoray9State},
          };
-         for (const Moray& m : morays) {
-           SCOPED_TRACE(m.lead);
-           if (m.edges & kLeft) WalkMorayEdge(m, true, m.x1 + 6, -1);
-           if (m.edges & kRight) WalkMorayEdge(m, true, m.x2 - 6, 1);
-           WalkMorayEdge(m, false, m.y1 + 6, -1);
-           WalkMorayEdge(m, false, m.y2 - 6, 1);
-         }
+         for (const Moray& m : morays) WalkMorayEdges(m);
        }},
   };
   return rows;
