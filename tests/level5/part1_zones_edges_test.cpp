@@ -197,6 +197,13 @@ const std::vector<ObjectRow>& Rows() {
          S(kPopUp2Hits) = -1;  // the second one is burst: its extra lies there
          WalkZone({200, 700, 1000, 1800, 400, 1300, kAll, {7067}, {15}});
        }},
+      {"cave_hidden_extras_0_and_14",
+       [] {
+         // Their walls burst: the extras hop out, so only that they lie
+         // there is looked for. The part runs the cave only left of x 600.
+         for (Slot s : {kCaveWall3Hits, kCaveWall6Hits}) S(s) = -1;
+         WalkZone({200, 700, 1000, 1800, 300, 1300, kLeft | kTop | kBottom, {}, {0, 14}});
+       }},
       {"climb_wall_creatures",
        [] {
          WalkZone({200,
@@ -224,6 +231,14 @@ const std::vector<ObjectRow>& Rows() {
          S(kLiftSection) = 3;
          S(kGuardMonkey2Blink) = -1;
          WalkZone({500, 1500, 0, 600, 1200, 300, kRight | kTop | kBottom, {7107}, {}});
+       }},
+      {"lift_platform_on_its_last_stretch",
+       [] {
+         // Its zone is of x alone; on the last stretch the part runs it up to
+         // x 1509, so only its right edge is reached.
+         S(kLiftSection) = 4;
+         WalkZone(
+             {400, 1500, 0, 600, 1200, 300, kRight, {7071, 7072}, {}, 1, [] {}, {{7071, 996, 429}, {7072, 1004, 429}}});
        }},
       {"cabin_crabs",
        [] {

@@ -203,6 +203,104 @@ const std::vector<ObjectRow>& Part2EdgeRows() {
        [] {
          WalkZone({2000, 2900, 700, 1100, 2450, 850, kAll, {}, {{33, 2260, 940}}});
        }},
+      {"cliff_krakens",
+       [] {
+         // Each leaps out of (x, start line) once its pause is over; from
+         // the band it starts its count of leaps again (three frames in all).
+         WalkZone({2000,
+                   2600,
+                   80,
+                   600,
+                   2300,
+                   300,
+                   kAll,
+                   {7142, 7144},
+                   {},
+                   3,
+                   [] {
+                     for (Slot s : {kKraken1State, kKraken2State}) {
+                       S(s) = -2;
+                       S(s + 1) = 0;
+                     }
+                   },
+                   {{7142, 2312, 524}, {7144, 2360, 557}}});
+       }},
+      {"cliff_girders",
+       [] {
+         // The script runs the girders only right of x 1650 and above 500.
+         WalkZone(
+             {1900, 2300, 0, 500, 2000, 300, kAll, {7222, 7223}, {}, 1, [] {}, {{7222, 2130, 294}, {7223, 2162, 224}}});
+       }},
+      {"rolling_rock",
+       [] {
+         // It starts from the cliff's top only with the view right of 2611;
+         // taken away in the band, it falls afresh from there.
+         WalkZone({2400, 2800, 400, 800, 2700, 600, kAll, {7266}, {}, 1, [] {}, {{7266, 2718, 319}}});
+       }},
+      {"arrow_cave_arrows",
+       [] {
+         // They come out only with the view within 150 lines of 1650: the
+         // bottom edge (2100) leaves them hidden. Each edge starts them
+         // afresh, as they hide again after a while.
+         WalkZone({2100,
+                   2900,
+                   1550,
+                   2100,
+                   2500,
+                   1650,
+                   kLeft | kRight | kTop,
+                   {7179, 7180, 7181},
+                   {},
+                   1,
+                   [] {
+                     for (int key : {7179, 7180, 7181})
+                       if (FindSprite(key) >= 0) RemoveSpriteAt(FindSprite(key));
+                     for (Slot s : {kRisingArrowZone1, kRisingArrowZone2, kCeilingArrow}) S(s) = 0;
+                   },
+                   {{7179, 2728, 1780}, {7180, 2698, 1780}, {7181, 2728, 1704}}});
+       }},
+      {"jet_cave_extras",
+       [] {
+         WalkZone({2400, 3000, 600, 1000, 2700, 800, kAll, {}, {{6, 2806, 828}, {13, 2874, 910}}});
+       }},
+      {"ground_extra_14",
+       [] {
+         // The script runs the ground creatures only right of x 1800.
+         WalkZone({1700, 2400, 1900, 2500, 2100, 2200, kRight | kTop | kBottom, {}, {{14, 2020, 2271}}});
+       }},
+      {"cliff_platform",
+       [] {
+         // Its zone is of x alone.
+         WalkZone({2000,
+                   2350,
+                   0,
+                   1000,
+                   2200,
+                   300,
+                   kLeft | kRight,
+                   {7071, 7072},
+                   {},
+                   1,
+                   [] {},
+                   {{7071, 2240, 399}, {7072, 2248, 399}}});
+       }},
+      {"hidden_extras_of_the_wall_spots",
+       [] {
+         // Each spot opened: its extras hop out of it, so only that they lie
+         // there is looked for.
+         for (Slot s : {kCaveSpot, kJellySpot1, kJellySpot2, kLowSpot1, kLowSpot2}) S(s) = 1;
+         WalkZoneEdges(ZoneWalk<int>{2400, 2800, 400, 700, 2600, 550, kAll, {}, {0}}, ScriptFrame);
+         WalkZoneEdges(ZoneWalk<int>{2000, 2900, 700, 1100, 2450, 850, kAll, {}, {12, 26}}, ScriptFrame);
+         WalkZoneEdges(ZoneWalk<int>{2200, 2900, 2050, 2500, 2500, 2300, kAll, {}, {12, 4}}, ScriptFrame);
+       }},
+      {"hidden_extras_of_the_cliff_spots",
+       [] {
+         // Both spots opened: the extras hop out of them, so only that they
+         // lie there is looked for.
+         S(kCliffSpot) = 1;
+         S(kKrakenSpot) = 1;
+         WalkZoneEdges(ZoneWalk<int>{2000, 2600, 80, 500, 2300, 300, kAll, {}, {19, 12}}, ScriptFrame);
+       }},
   };
   return rows;
 }

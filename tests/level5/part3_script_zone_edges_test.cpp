@@ -87,6 +87,12 @@ const std::vector<ObjectRow>& Part3EdgeRows() {
                      S(kRisingLightning2State) = 1;
                    }});
        }},
+      {"arena_swarm_leader",
+       [] {
+         // The band takes the leader away; its followers stay.
+         FishArenaState = 1;
+         WalkZone({1600, 2000, 2600, 2900, 1800, 2750, kAll, {7720}, {}, 1, [] {}, {{7720, 1812, 2837}}});
+       }},
       {"moray_cave_extras",
        [] {
          WalkZone({1600, 2800, 3000, 3500, 2200, 3300, kAll, {}, {{12, 2298, 3341}, {8, 2316, 3340}}});
@@ -116,6 +122,14 @@ const std::vector<ObjectRow>& Part3EdgeRows() {
       {"rm_room_lava_balls",
        [] {
          WalkZone({3000, 3800, 2500, 3500, 3300, 2800, kAll, {7748, 7749, 7750, 7751}, {}, 2, LavaBallsStart});
+       }},
+      {"gauge_room_extra_13",
+       [] {
+         WalkZone({3400, 3800, 2600, 3200, 3600, 2900, kAll, {}, {{13, 3670, 3166}}});
+       }},
+      {"rm_room_extra_24",
+       [] {
+         WalkZone({3000, 3800, 2500, 3200, 3300, 2800, kAll, {}, {{24, 3550, 2861}}});
        }},
       {"east_lightning",
        [] {
@@ -170,6 +184,15 @@ void WalkMorayEdge(const Moray& m, bool along_x, int inner, int step) {
   EXPECT_EQ(S(m.first), state) << "between band and inside";
 }
 
+// Each edge of its zone the script lets the view reach.
+void WalkMorayEdges(const Moray& m) {
+  SCOPED_TRACE(m.lead);
+  if (m.edges & kLeft) WalkMorayEdge(m, true, m.x1 + 6, -1);
+  if (m.edges & kRight) WalkMorayEdge(m, true, m.x2 - 6, 1);
+  WalkMorayEdge(m, false, m.y1 + 6, -1);
+  WalkMorayEdge(m, false, m.y2 - 6, 1);
+}
+
 const std::vector<ObjectRow>& Part3WalkRows() {
   static const std::vector<ObjectRow> rows = {
       {"west_x_creature",
@@ -219,13 +242,18 @@ const std::vector<ObjectRow>& Part3WalkRows() {
              {2400, 3400, 3000, 3900, kRight | kTop | kBottom, 7057, 3011, kHoleMoray5State},
              {2400, 3400, 3000, 3900, kRight | kTop | kBottom, 7059, 3171, kHoleMoray6State},
          };
-         for (const Moray& m : morays) {
-           SCOPED_TRACE(m.lead);
-           if (m.edges & kLeft) WalkMorayEdge(m, true, m.x1 + 6, -1);
-           if (m.edges & kRight) WalkMorayEdge(m, true, m.x2 - 6, 1);
-           WalkMorayEdge(m, false, m.y1 + 6, -1);
-           WalkMorayEdge(m, false, m.y2 - 6, 1);
-         }
+         for (const Moray& m : morays) WalkMorayEdges(m);
+       }},
+      {"lava_cave_morays",
+       [] {
+         // The script runs them only right of x 2600 and below 3000.
+         const Moray morays[] = {
+             {2600, 3800, 3000, 3900, kLeft | kRight, 7061, 3251, kHoleMoray7State},
+             {2600, 3800, 3000, 3900, kLeft | kRight, 7063, 3291, kHoleMoray8State},
+             {2600, 3800, 3000, 3900, kLeft | kRight, 7065, 3331, kCeilingMoray5State},
+             {2600, 3800, 3000, 3900, kLeft | kRight, 7067, 3371, kHoleMoray9State},
+         };
+         for (const Moray& m : morays) WalkMorayEdges(m);
        }},
   };
   return rows;
