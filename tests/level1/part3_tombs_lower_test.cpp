@@ -278,6 +278,23 @@ void ArrowRoomWalkersRunOnlyInsideTheirZone() {
   ExpectRunsInsideHoldsOutside(walkers, 1400, 2151, 1400, 2150);
 }
 
+// The trial runs while the view is inside 1900 <= y <= 2100, x >= 1500:
+// once it has begun (its markers coming up) it holds while the view is
+// outside and goes on back inside; nothing of it is taken away.
+void TrialRunsOnlyInsideItsZone() {
+  const auto trial = [] { return PlacesAndSlots({4088, 4089, 4090, 4091}, {kTrialState, kTrialTicks}); };
+  const struct {
+    int in_x, in_y, out_x, out_y;
+  } edges[] = {{1500, 2000, 1499, 2000}, {1600, 1900, 1600, 1899}, {1600, 2100, 1600, 2101}};
+  for (const auto& e : edges) {
+    SpriteCount = 0;
+    S(kStairState) = -1;
+    S(kTrialState) = 2;  // the doors shut, the markers coming up
+    S(kTrialTicks) = 0;
+    ExpectRunsInsideHoldsOutside(trial, e.in_x, e.in_y, e.out_x, e.out_y);
+  }
+}
+
 // The staircase creature: its head A (4084), head B (4085) and legs (4086).
 constexpr int kStairKeys[3] = {4084, 4085, 4086};
 
@@ -767,6 +784,7 @@ const objecttest::ObjectRow kRows[] = {
     {"arrow_traps_come_and_go_each_on_its_pause", ArrowTrapsComeAndGoEachOnItsPause},
     {"spears_run_only_inside_their_zone", SpearsRunOnlyInsideTheirZone},
     {"arrow_room_walkers_run_only_inside_their_zone", ArrowRoomWalkersRunOnlyInsideTheirZone},
+    {"trial_runs_only_inside_its_zone", TrialRunsOnlyInsideItsZone},
     {"lower_tombs_spears_cost_100_a_frame_while_out", SpearsCost100AFrame},
     {"falling_shots_drop_3_a_frame_burst_and_come_again",
      [] {
