@@ -14,6 +14,8 @@ namespace {
 constexpr Slot kDropSlot = kDropFirst;
 constexpr Slot kStoneSlot = kStone;
 constexpr Slot kBounceSlot = kStoneBounces;
+// A tumbling stone of the tests' own, beside the level's (4040).
+constexpr int kTestStone = 4265;
 
 using Falling = Level1ObjectTest;
 
@@ -142,7 +144,7 @@ TEST_F(Falling, DropsHurtOnTouchWithTestArguments) {
 
 // dx of each bounce of a tumbling stone, in x units, and what the bounces
 // do to y.
-TEST_F(Falling, TumblingStonesBounceEightTimesThenShatter) {
+TEST_F(Falling, TumblingStonesBounceEightTimesThenShatterWithTestArguments) {
   View(300, 100);
   struct Case {
     int parity;
@@ -154,25 +156,25 @@ TEST_F(Falling, TumblingStonesBounceEightTimesThenShatter) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.parity);
     SpriteCount = 0;
-    CreateSprite(ImageSlots[45], ImageSlots[45 + kImageSlotsPerTable], 4040, 32, 32, 600, 300, 1);
+    CreateSprite(ImageSlots[45], ImageSlots[45 + kImageSlotsPerTable], kTestStone, 32, 32, 600, 300, 1);
     S(kStoneSlot) = 1;
     S(kBounceSlot) = 0;
     std::vector<int> dx(8, 0);
     std::vector<int> frames(9, 0);
     int falling_y = 0;
     std::vector<int> landings, tops;
-    for (int frame = 0; frame < 1000 && Present(4040); ++frame) {
+    for (int frame = 0; frame < 1000 && Present(kTestStone); ++frame) {
       const int b = S(kBounceSlot);
-      const int x = SpriteX[FindSprite(4040)];
-      const int y = Y(4040);
-      TumblingStones(4040, kStoneSlot, kBounceSlot, c.parity);
-      if (!Present(4040)) break;
-      if (S(kStoneSlot) == 52) falling_y = Y(4040);
+      const int x = SpriteX[FindSprite(kTestStone)];
+      const int y = Y(kTestStone);
+      TumblingStones(kTestStone, kStoneSlot, kBounceSlot, c.parity);
+      if (!Present(kTestStone)) break;
+      if (S(kStoneSlot) == 52) falling_y = Y(kTestStone);
       if (S(kStoneSlot) == 53) landings.push_back(y);
-      if (S(kStoneSlot) == 58 && b < 8) tops.push_back(Y(4040));
+      if (S(kStoneSlot) == 58 && b < 8) tops.push_back(Y(kTestStone));
       if (b < 8) {
         frames[b] += 1;
-        const int step = SpriteX[FindSprite(4040)] - x;
+        const int step = SpriteX[FindSprite(kTestStone)] - x;
         if (step != 0) dx[b] = step;
       } else {
         frames[8] += 1;
@@ -181,7 +183,7 @@ TEST_F(Falling, TumblingStonesBounceEightTimesThenShatter) {
     EXPECT_EQ(falling_y, 300 + 3 * 51);
     EXPECT_EQ(dx, c.dx);
     EXPECT_EQ(S(kBounceSlot), 8);
-    EXPECT_FALSE(Present(4040));
+    EXPECT_FALSE(Present(kTestStone));
     EXPECT_EQ(frames[0], 51 + 18);        // falls at counts 2..52, bounces at 53..70
     EXPECT_EQ(frames[1], 16);             // 54..69, count 53 ran with the end of the last
     EXPECT_EQ(frames[7], frames[1] - 2);  // the last bounce skips counts 66 and 67
@@ -196,15 +198,15 @@ TEST_F(Falling, TumblingStonesBounceEightTimesThenShatter) {
   }
 }
 
-TEST_F(Falling, TheStoneSpinsThroughItsFourImages) {
+TEST_F(Falling, TheStoneSpinsThroughItsFourImagesWithTestArguments) {
   View(300, 100);
-  CreateSprite(ImageSlots[45], nullptr, 4040, 32, 32, 600, 300, 1);
+  CreateSprite(ImageSlots[45], nullptr, kTestStone, 32, 32, 600, 300, 1);
   S(kStoneSlot) = 1;
   const int expected[] = {45, 45, 46, 46, 46, 47, 47, 47, 48, 48, 48, 45, 45};
   for (int call = 1; call <= 13; ++call) {
-    TumblingStones(4040, kStoneSlot, kBounceSlot, 0);
-    EXPECT_EQ(SpriteImage[FindSprite(4040)], ImageSlots[expected[call - 1]]) << call;
-    EXPECT_EQ(SpriteImage2[FindSprite(4040)], ImageSlots[expected[call - 1] + kImageSlotsPerTable]);
+    TumblingStones(kTestStone, kStoneSlot, kBounceSlot, 0);
+    EXPECT_EQ(SpriteImage[FindSprite(kTestStone)], ImageSlots[expected[call - 1]]) << call;
+    EXPECT_EQ(SpriteImage2[FindSprite(kTestStone)], ImageSlots[expected[call - 1] + kImageSlotsPerTable]);
   }
 }
 

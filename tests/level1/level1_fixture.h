@@ -7,7 +7,10 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/blocks.h"
 #include "engine/dispatch.h"
@@ -161,6 +164,39 @@ inline int FlyingHeroShot(int x, int y, int impact_phase = -1) {
   h.impact_phase = impact_phase;
   h.sprite = s;
   return HeroShotCount - 1;
+}
+
+// An object whose zone the level leaves without taking it away: one step
+// inside an edge it runs (what `state` reads changes over four frames of
+// `at`, the part's frame with the view at x, y), one step outside it holds
+// where and as it is, and back inside it runs on.
+inline void ExpectRunsInsideHoldsOutside(const std::function<std::vector<int>()>& state,
+                                         const std::function<void(int, int)>& at, int in_x, int in_y, int out_x,
+                                         int out_y) {
+  SCOPED_TRACE(testing::Message() << "inside at " << in_x << "," << in_y);
+  const auto frames = [&at](int x, int y) {
+    for (int f = 0; f < 4; ++f) at(x, y);
+  };
+  at(in_x, in_y);
+  std::vector<int> before = state();
+  frames(in_x, in_y);
+  EXPECT_NE(state(), before) << "one step inside: runs";
+  before = state();
+  frames(out_x, out_y);
+  EXPECT_EQ(state(), before) << "one step outside: holds";
+  frames(in_x, in_y);
+  EXPECT_NE(state(), before) << "back inside: runs on";
+}
+// The places of the sprites and the values of the slots.
+inline std::vector<int> PlacesAndSlots(std::initializer_list<int> keys, std::initializer_list<Slot> slots) {
+  std::vector<int> out;
+  for (int key : keys) {
+    const bool alive = objecttest::Alive(key);
+    out.push_back(alive ? objecttest::PixelX(key) : -1);
+    out.push_back(alive ? objecttest::Yof(key) : -1);
+  }
+  for (Slot s : slots) out.push_back(S(s));
+  return out;
 }
 
 }  // namespace level1test

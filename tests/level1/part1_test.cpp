@@ -378,6 +378,30 @@ const objecttest::ObjectRow kRows[] = {
        View(700, 600);
        ExpectWorms({{4129, 848, 749, 40}, {4130, 812, 749, 50}, {4131, 776, 749, 48}});
      }},
+    {"lower_village_worms_run_only_inside_their_zone",
+     [] {
+       // Back from the side area, the worms of the lower village, each
+       // out past its delay, run while the view is inside 600 < x < 1000,
+       // y > 500.
+       S(kPart1Phase) = 1;
+       const auto worms = [] {
+         return PlacesAndSlots({4129, 4130, 4131}, {kLowerWormFirst, kLowerWormFirst + 1, kLowerWormFirst + 2});
+       };
+       const auto at = [](int x, int y) {
+         View(x, y);
+         Frame();
+       };
+       const struct {
+         int in_x, in_y, out_x, out_y;
+       } edges[] = {{601, 600, 600, 600}, {999, 600, 1000, 600}, {800, 501, 800, 500}};
+       for (const auto& e : edges) {
+         SpriteCount = 0;
+         S(kLowerWormFirst) = 41;  // one past each delay
+         S(kLowerWormFirst + 1) = 51;
+         S(kLowerWormFirst + 2) = 49;
+         ExpectRunsInsideHoldsOutside(worms, at, e.in_x, e.in_y, e.out_x, e.out_y);
+       }
+     }},
     {"blinking_block_of_the_upper_village_turns_every_fifteen_frames",
      [] {
        S(kPart1Phase) = 1;

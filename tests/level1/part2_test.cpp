@@ -193,6 +193,44 @@ const objecttest::ObjectRow kRows[] = {
            {{4005, 392, 75}, {4006, 422, 50}, {4007, 452, 65}, {4008, 482, 55}, {4009, 512, 60}, {4010, 532, 70}}, 250,
            60, kDropFirst);
      }},
+    {"side_areas_drops_hold_below_their_zone_and_go_in_the_band_past_its_edge",
+     [] {
+       // The drops fall while the view is above 245; below it, down to 279,
+       // they hold where they are; in the band 280..282 they are taken
+       // away; below it they are not made; back inside they come again.
+       SideArea();
+       S(kCreatureDeathSeries) = -1;
+       V(kLevel1FormationA) = 0;
+       const int keys[] = {4005, 4006, 4007, 4008, 4009, 4010};
+       const auto count = [&] {
+         int n = 0;
+         for (int key : keys) n += Alive(key) ? 1 : 0;
+         return n;
+       };
+       const auto at = [](int y) {
+         View(400, y);
+         Frame();
+       };
+       for (int band : {280, 282}) {
+         SCOPED_TRACE(band);
+         at(244);
+         ASSERT_EQ(count(), 6) << "one step inside";
+         const int y = Yof(4005);
+         at(244);
+         EXPECT_NE(Yof(4005), y) << "one step inside: falling";
+         const int held = Yof(4005);
+         at(245);
+         at(279);
+         EXPECT_EQ(count(), 6) << "below the drops' zone: still there";
+         EXPECT_EQ(Yof(4005), held) << "below the drops' zone: held";
+         at(band);
+         EXPECT_EQ(count(), 0) << "in the band: taken away";
+         for (int f = 0; f < 80; ++f) at(283);
+         EXPECT_EQ(count(), 0) << "past the band: not made";
+         for (int f = 0; f < 80 && count() < 6; ++f) at(244);
+         EXPECT_EQ(count(), 6) << "back inside: made again";
+       }
+     }},
     {"side_areas_worms_come_out_at_their_places_after_their_delays",
      [] {
        SideArea();

@@ -227,44 +227,14 @@ void ArrowTrapsComeAndGoEachOnItsPause() {
   }
 }
 
-// An object whose zone the level leaves without taking it away: one step
-// inside an edge it runs (what `state` reads changes over four frames), one
-// step outside it holds where and as it is, and back inside it runs on.
-void ExpectRunsInsideHoldsOutside(const std::function<std::vector<int>()>& state, int in_x, int in_y, int out_x,
-                                  int out_y) {
-  SCOPED_TRACE(testing::Message() << "inside at " << in_x << "," << in_y);
-  const auto frames = [](int x, int y) {
-    for (int f = 0; f < 4; ++f) Lower(x, y);
-  };
-  Lower(in_x, in_y);
-  std::vector<int> before = state();
-  frames(in_x, in_y);
-  EXPECT_NE(state(), before) << "one step inside: runs";
-  before = state();
-  frames(out_x, out_y);
-  EXPECT_EQ(state(), before) << "one step outside: holds";
-  frames(in_x, in_y);
-  EXPECT_NE(state(), before) << "back inside: runs on";
-}
-// The places of the sprites and the values of the slots.
-std::vector<int> PlacesAndSlots(std::initializer_list<int> keys, std::initializer_list<Slot> slots) {
-  std::vector<int> out;
-  for (int key : keys) {
-    out.push_back(Alive(key) ? objecttest::PixelX(key) : -1);
-    out.push_back(Alive(key) ? Yof(key) : -1);
-  }
-  for (Slot s : slots) out.push_back(S(s));
-  return out;
-}
-
 // The spears run while the view is right of 1700 and below 1550.
 void SpearsRunOnlyInsideTheirZone() {
   const auto spears = [] {
     return PlacesAndSlots({4150, 4151, 4152, 4153, 4154, 4155}, {kSpearFirst, kSpearFirst + 1, kSpearFirst + 2,
                                                                  kSpearFirst + 3, kSpearFirst + 4, kSpearFirst + 5});
   };
-  ExpectRunsInsideHoldsOutside(spears, 1701, 1800, 1700, 1800);
-  ExpectRunsInsideHoldsOutside(spears, 1970, 1551, 1970, 1550);
+  ExpectRunsInsideHoldsOutside(spears, Lower, 1701, 1800, 1700, 1800);
+  ExpectRunsInsideHoldsOutside(spears, Lower, 1970, 1551, 1970, 1550);
 }
 
 // The arrow room's walker pair runs while the view is inside 1100 < x <
@@ -273,9 +243,26 @@ void ArrowRoomWalkersRunOnlyInsideTheirZone() {
   const auto walkers = [] {
     return PlacesAndSlots({4099, 4100, 4101, 4102, 4103, 4104}, {kArrowWalkerA, kArrowWalkerB});
   };
-  ExpectRunsInsideHoldsOutside(walkers, 1101, 2300, 1100, 2300);
-  ExpectRunsInsideHoldsOutside(walkers, 1699, 2300, 1700, 2300);
-  ExpectRunsInsideHoldsOutside(walkers, 1400, 2151, 1400, 2150);
+  ExpectRunsInsideHoldsOutside(walkers, Lower, 1101, 2300, 1100, 2300);
+  ExpectRunsInsideHoldsOutside(walkers, Lower, 1699, 2300, 1700, 2300);
+  ExpectRunsInsideHoldsOutside(walkers, Lower, 1400, 2151, 1400, 2150);
+}
+
+// The trial runs while the view is inside 1900 <= y <= 2100, x >= 1500:
+// once it has begun (its markers coming up) it holds while the view is
+// outside and goes on back inside; nothing of it is taken away.
+void TrialRunsOnlyInsideItsZone() {
+  const auto trial = [] { return PlacesAndSlots({4088, 4089, 4090, 4091}, {kTrialState, kTrialTicks}); };
+  const struct {
+    int in_x, in_y, out_x, out_y;
+  } edges[] = {{1500, 2000, 1499, 2000}, {1600, 1900, 1600, 1899}, {1600, 2100, 1600, 2101}};
+  for (const auto& e : edges) {
+    SpriteCount = 0;
+    S(kStairState) = -1;
+    S(kTrialState) = 2;  // the doors shut, the markers coming up
+    S(kTrialTicks) = 0;
+    ExpectRunsInsideHoldsOutside(trial, Lower, e.in_x, e.in_y, e.out_x, e.out_y);
+  }
 }
 
 // The staircase creature: its head A (4084), head B (4085) and legs (4086).
@@ -767,6 +754,7 @@ const objecttest::ObjectRow kRows[] = {
     {"arrow_traps_come_and_go_each_on_its_pause", ArrowTrapsComeAndGoEachOnItsPause},
     {"spears_run_only_inside_their_zone", SpearsRunOnlyInsideTheirZone},
     {"arrow_room_walkers_run_only_inside_their_zone", ArrowRoomWalkersRunOnlyInsideTheirZone},
+    {"trial_runs_only_inside_its_zone", TrialRunsOnlyInsideItsZone},
     {"lower_tombs_spears_cost_100_a_frame_while_out", SpearsCost100AFrame},
     {"falling_shots_drop_3_a_frame_burst_and_come_again",
      [] {

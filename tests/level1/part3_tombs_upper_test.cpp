@@ -56,6 +56,14 @@ void ForEachView(const Views& going, const Views& staying, const std::function<v
     for (const auto& [x, y] : goes ? going : staying) check(x, y, goes);
 }
 
+// The view one step inside the zone for the band view (x, y) of `going`.
+std::pair<int, int> BackInside(const Views& going, const Views& back, int x, int y) {
+  for (std::size_t i = 0; i < going.size(); ++i)
+    if (going[i] == std::pair{x, y}) return back.at(i);
+  ADD_FAILURE() << "no view back inside for " << x << ", " << y;
+  return {x, y};
+}
+
 // The nest destroyed the way the player does it: the switch's text closed
 // by fire.
 void DestroyNest() {
@@ -374,24 +382,39 @@ const objecttest::ObjectRow kRows[] = {
      [] {
        V(kLevel1FormationB) = 0;
        // Made where their zone runs, then one frame at a view: in the band
-       // all of them go, next to it they stay as they are.
+       // all of them go, next to it they stay as they are; from the band,
+       // back one step inside the zone's edge next to it, they are made
+       // again.
        struct Band {
          const char* what;
          int run_x, run_y;
          std::vector<int> keys;
-         Views going, staying;
+         Views going, staying, back;  // `back`: one step inside, for each of `going`
        };
        const std::vector<int> row_a = {4030, 4031, 4032, 4033, 4034, 4035, 4036, 4037, 4038, 4039};
        const std::vector<int> row_b = {4041, 4042, 4043, 4044, 4045, 4046};
        const Band bands[] = {
-           {"row A", 960, 1020, row_a, {{960, 680}, {960, 682}, {960, 1203}}, {{960, 679}, {960, 683}, {1000, 681}}},
-           {"row B", 660, 700, row_b, {{660, 801}, {660, 803}, {999, 802}}, {{660, 800}, {660, 804}, {1000, 802}}},
+           {"row A",
+            960,
+            1020,
+            row_a,
+            {{960, 680}, {960, 682}, {960, 1203}},
+            {{960, 679}, {960, 683}, {1000, 681}},
+            {{960, 751}, {960, 751}, {960, 1199}}},
+           {"row B",
+            660,
+            700,
+            row_b,
+            {{660, 801}, {660, 803}, {999, 802}},
+            {{660, 800}, {660, 804}, {1000, 802}},
+            {{660, 799}, {660, 799}, {999, 799}}},
            {"stones",
             700,
             700,
             {4040},
             {{1003, 700}, {1005, 700}, {700, 1003}, {700, 1005}},
-            {{1002, 700}, {1006, 700}, {700, 1002}, {700, 1006}}},
+            {{1002, 700}, {1006, 700}, {700, 1002}, {700, 1006}},
+            {{999, 700}, {999, 700}, {700, 999}, {700, 999}}},
        };
        const auto alive = [](const std::vector<int>& keys) {
          std::vector<int> out;
@@ -409,18 +432,25 @@ const objecttest::ObjectRow kRows[] = {
            ASSERT_FALSE(before.empty());
            Upper(x, y);
            EXPECT_EQ(alive(b.keys), goes ? std::vector<int>{} : before);
+           if (goes) {
+             const auto [bx, by] = BackInside(b.going, b.back, x, y);
+             objecttest::RunUntil([&b, &alive] { return !alive(b.keys).empty(); }, 20, UpperAt(bx, by));
+             EXPECT_FALSE(alive(b.keys).empty()) << "back inside at " << bx << ", " << by;
+           }
          });
        }
      }},
     {"extras_of_the_bee_box_and_the_gallery_are_taken_away_in_their_bands",
      [] {
        // Placed where their zone runs, then one frame at a view: in the band
-       // the listed kinds go (the gallery's energy stays), next to it all stay.
+       // the listed kinds go (the gallery's energy stays), next to it all
+       // stay; from the band, one frame back one step inside the zone's edge
+       // lays them out again.
        struct Band {
          const char* what;
          int run_x, run_y;
          std::vector<int> kinds, going_kinds;
-         Views going, staying;
+         Views going, staying, back;  // `back`: one step inside, for each of `going`
        };
        const Band bands[] = {
            {"bee box",
@@ -429,14 +459,16 @@ const objecttest::ObjectRow kRows[] = {
             {13, 26},
             {13, 26},
             {{1003, 800}, {1005, 800}, {900, 1003}, {900, 1005}},
-            {{1002, 800}, {1006, 800}, {900, 1002}, {900, 1006}}},
+            {{1002, 800}, {1006, 800}, {900, 1002}, {900, 1006}},
+            {{999, 800}, {999, 800}, {900, 999}, {900, 999}}},
            {"gallery",
             600,
             600,
             {4, 12, 21, 22},
             {4, 21, 22},
             {{600, 681}, {600, 683}, {999, 682}},
-            {{600, 680}, {600, 684}, {1000, 682}}},
+            {{600, 680}, {600, 684}, {1000, 682}},
+            {{600, 679}, {600, 679}, {649, 679}}},
        };
        const auto lying = [](const std::vector<int>& kinds) {
          std::vector<int> out;
@@ -457,6 +489,11 @@ const objecttest::ObjectRow kRows[] = {
              std::erase_if(left,
                            [&b](int kind) { return std::count(b.going_kinds.begin(), b.going_kinds.end(), kind); });
            EXPECT_EQ(lying(b.kinds), left);
+           if (goes) {
+             const auto [bx, by] = BackInside(b.going, b.back, x, y);
+             Upper(bx, by);
+             EXPECT_EQ(lying(b.kinds), b.kinds) << "back inside at " << bx << ", " << by;
+           }
          });
        }
      }},

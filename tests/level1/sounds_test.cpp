@@ -114,20 +114,15 @@ TEST_F(Level1ObjectTest, CreaturesStonesAndTrapsStartTheirSounds) {
        // the six shatter images.
        Join({{69, 55}, {85, 55}, {101, 55}, {117, 55}, {133, 55}, {149, 55}, {165, 55}, {179, 55}},
             Every(54, 180, 197))},
-      {"thrown_stone", 129,
+      // The father throws on the frame his timeline reaches 172; the view
+      // then follows the stone out of his zone, where it flies on.
+      {"father_thrown_stone", 129,
        [] {
-         CreateSprite(ImageSlots[45], nullptr, 129, 32, 32, 600, 300, 1);
-         S(kFatherStoneThrown) = 1;
+         ViewAt(1000, 100);
+         Level1BabyDone = 1;
+         S(kFatherTimeline) = 168;
        },
-       [] { ThrownStone(); }, 100, Join({{31, 55}}, Every(54, 73, 81))},
-      {"bouncing_stone", 129,
-       [] {
-         CreateSprite(ImageSlots[45], nullptr, 129, 32, 32, 600, 200, 1);
-         S(kCreatureStone) = 1;
-       },
-       [] { ThrownStoneBouncing(); }, 200,
-       // At count 25 in its flight, then at step 16 of each arc.
-       Join({{24, 55}}, Every(55, 93, 189, 32))},
+       Level1BabyAndFather, 100, Join({{31, 55}}, Every(54, 73, 81))},
       {"breaking_block_on_test_arguments",
        0,
        [] { ViewAt(1000, 700); },
@@ -428,6 +423,28 @@ TEST_F(Level1ObjectTest, TheCreaturesCryTakesFortyNineAndFiftyInTurn) {
   std::size_t i = 0;
   EXPECT_EQ(Heard(int(timeline.size()), [&] { Level1CreatureFrames(timeline[i++], kCreatureStone, 334, 299); }),
             (std::vector<SoundStart>{{1, 49}, {3, 50}, {6, 49}}));
+}
+
+// The side area's creature throws its stone on the frame its timeline
+// reaches 172, the view following the stone: 55 at count 25 of its flight,
+// then at step 16 of each arc.
+TEST_F(Level1ObjectTest, TheCreaturesBouncingStoneStartsItsSounds) {
+  AllAudible();
+  LEVELPART = 2;
+  UseMapOf(2);
+  S(kCreatureTimeline) = 168;
+  int x = 200, y = 200;
+  EXPECT_EQ(Only(55, Heard(200,
+                           [&] {
+                             if (FindSprite(129) >= 0) {
+                               x = Xof(129) - 60;
+                               y = Yof(129) - 60;
+                             }
+                             ViewAt(x, y);
+                             BlockReplaceCount = 0;
+                             Level1Part2();
+                           })),
+            Join({{24, 55}}, Every(55, 93, 189, 32)));
 }
 
 // The sinking platform of the side area, stood on at once, bursts after
