@@ -608,7 +608,7 @@ void TreeNutThrowerOnTestArguments() {
   objecttest::Reap();
 }
 
-const std::vector<ObjectRow>& Level5Part1ObjectsRows() {
+const std::vector<ObjectRow>& Level5ShoreCreaturesRows() {
   static const std::vector<ObjectRow> rows = {
       {"shore_crab_bursts_into_three_shells_that_fly_until_they_leave_the_screen_on_test_arguments",
        [] {
@@ -794,7 +794,7 @@ const std::vector<ObjectRow>& Level5Part1ObjectsRows() {
   return rows;
 }
 
-LEVEL5_OBJECT_TABLE(Level5ShoreCreatures, Part1MapTest, Level5Part1ObjectsRows());
+LEVEL5_OBJECT_TABLE(Level5ShoreCreatures, Part1MapTest, Level5ShoreCreaturesRows());
 
 }  // namespace
 }  // namespace level5test
