@@ -270,38 +270,27 @@ TEST_F(Part2HazardTest, FireJetsDropOneAfterAnotherAndTheRowRests) {
 }
 
 TEST_F(Part2HazardTest, LavaBallBurstsAfterItsTableRunsOut) {
+  // The first two balls of the ground creatures, one on each height table.
   struct Case {
-    int table, steps;
-  } cases[] = {{0, 80}, {1, 40}};
+    int key;
+    Slot slot;
+    int table, steps, pause;
+  } cases[] = {{7668, kLavaBall1, 0, 80, 30}, {7669, kLavaBall2, 1, 40, 35}};
   View(2000, 2000);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "table " << c.table);
     ResetSpriteTable();
-    S(kLavaBall1) = 0;
-    auto call = [&] {
-      LavaBall({.x1 = 1800,
-                .x2 = 2800,
-                .y1 = 1500,
-                .y2 = 2900,
-                .counter_slot = kLavaBall1,
-                .x = 1948,
-                .y = 2277,
-                .key = 7668,
-                .pause = 30,
-                .dx = -2,
-                .burst = 229,
-                .table = c.table});
-    };
-    call();
-    ASSERT_TRUE(Alive(7668));
+    S(c.slot) = 0;
+    Part2Frame();
+    ASSERT_TRUE(Alive(c.key));
     const std::uint8_t* heights = ImageSlots[Level5Slot(c.table == 0 ? "LAV_FLUG" : "LAV_FL2")];
-    call();
-    EXPECT_EQ(Yof(7668), 2277 - static_cast<std::int8_t>(heights[0]));
-    for (int i = 1; i < c.steps - 1; ++i) call();
-    EXPECT_TRUE(Alive(7668));
-    call();
-    EXPECT_FALSE(Alive(7668));
-    EXPECT_EQ(S(kLavaBall1), -30);
+    Part2Frame();
+    EXPECT_EQ(Yof(c.key), 2277 - static_cast<std::int8_t>(heights[0]));
+    for (int i = 1; i < c.steps - 1; ++i) Part2Frame();
+    EXPECT_TRUE(Alive(c.key));
+    Part2Frame();
+    EXPECT_FALSE(Alive(c.key));
+    EXPECT_EQ(S(c.slot), -c.pause);
   }
 }
 

@@ -111,7 +111,7 @@ TEST_F(Part2MineTest, DartsFlyLeftTwiceAsFastAsRightAndAPointDartNeverEnds) {
   }
 }
 
-TEST_F(Part2MineTest, VolleysFireTwentyProjectilesThenPause) {
+TEST_F(Part2MineTest, VolleysFireTwentyProjectilesThenPauseWithTestArguments) {
   View(2300, 1300);
   int fired = 0;
   for (int i = 0; i < 320; ++i) {
