@@ -230,7 +230,7 @@ std::string WallPicture(int key) {
 std::string R(int k) { return "MR_R_" + std::to_string(k); }
 std::string H(int k) { return "MR_H_" + std::to_string(k); }
 
-const std::vector<ObjectRow>& Level5Part1MoreObjectsRows() {
+const std::vector<ObjectRow>& Level5Part1ZoneObjectsRows() {
   static const std::vector<ObjectRow> rows = {
       {"floor_moray_rises_out_of_its_hole_passes_through_its_top_line_and_the_second_follows",
        [] {
@@ -693,7 +693,7 @@ const std::vector<ObjectRow>& Level5Part1MoreObjectsRows() {
   return rows;
 }
 
-LEVEL5_OBJECT_TABLE(Level5Part1ZoneObjects, Part1MapTest, Level5Part1MoreObjectsRows());
+LEVEL5_OBJECT_TABLE(Level5Part1ZoneObjects, Part1MapTest, Level5Part1ZoneObjectsRows());
 
 }  // namespace
 }  // namespace level5test

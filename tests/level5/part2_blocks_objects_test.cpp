@@ -181,9 +181,10 @@ const std::vector<ObjectRow>& Rows() {
       {"bridge_grows_left_a_cell_every_three_frames_its_newest_cell_showing_27",
        [] {
          S(kSwitchRow) = 1;
+         View(2200, 1700);  // below the volley shaft
          const std::pair<int, int> before = Cell(266, 106);
          auto row = [] { return Cells{Cell(264, 106), Cell(265, 106), Cell(266, 106), Cell(267, 106)}; };
-         auto step = [] { BlockRowFlip(267, 106, kSwitchRow); };
+         const auto step = Part2Frame;
          step();
          EXPECT_EQ(Cell(267, 106), std::make_pair(2, 27)) << "the first cell after one frame";
          EXPECT_EQ(Cell(266, 106), before);
@@ -202,8 +203,9 @@ const std::vector<ObjectRow>& Rows() {
       {"cliff_column_grows_upward_two_wide_every_three_frames",
        [] {
          S(kCliffColumn) = 1;
+         View(2300, 300);  // by the krakens' cliff
          const std::pair<int, int> above = Cell(279, 35);
-         auto step = [] { BlockColumnFlip(279, 36, kCliffColumn); };
+         const auto step = Part2Frame;
          step();
          EXPECT_EQ(Cell(279, 36), std::make_pair(2, 70));
          EXPECT_EQ(Cell(280, 36), std::make_pair(2, 100));

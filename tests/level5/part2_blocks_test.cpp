@@ -97,26 +97,35 @@ TEST_F(Part2BlockTest, GaugeWritesItsStepAndThePiecesBelowIt) {
   }
 }
 
-TEST_F(Part2BlockTest, FlipsBuildTheirCellsInTwelveCalls) {
+// The count of queued cells on the given map row (from 1).
+int QueuedOnRow(int row) {
+  int n = 0;
+  for (int i = 0; i < BlockReplaceCount; ++i) n += BlockReplaceQueue[i].row == row - 1;
+  return n;
+}
+
+TEST_F(Part2BlockTest, BridgeAndCliffColumnBuildTheirCellsInTwelveSteps) {
+  // The bridge starts when the view comes below the volley shaft; its first
+  // frame sets it going and takes the first step.
   S(kSwitchRow) = 0;
-  S(kCliffColumn) = 0;
-  for (int i = 0; i < 12; ++i) {
-    BlockRowFlip(267, 106, kSwitchRow);
-    BlockColumnFlip(279, 36, kCliffColumn);
-  }
+  View(2200, 1700);
+  for (int i = 0; i < 11; ++i) Part2Frame();
   EXPECT_EQ(S(kSwitchRow), 12);
   const std::pair<int, int> row[4] = {Cell(264, 106), Cell(265, 106), Cell(266, 106), Cell(267, 106)};
   EXPECT_EQ(row[0], std::make_pair(2, 27)) << "the newest cell shows 27";
   EXPECT_EQ(row[1], std::make_pair(2, 28));
   EXPECT_EQ(row[2], std::make_pair(2, 23));
   EXPECT_EQ(row[3], std::make_pair(2, 24));
+  Part2Frame();
+  EXPECT_EQ(QueuedOnRow(106), 0) << "done after 12";
+  // The cliff column, set going from its first step, by the krakens' cliff.
+  S(kCliffColumn) = 1;
+  View(2300, 300);
+  for (int i = 0; i < 11; ++i) Part2Frame();
   EXPECT_EQ(Cell(279, 33), std::make_pair(2, 70));
   EXPECT_EQ(Cell(279, 36), std::make_pair(2, 116));
   EXPECT_EQ(Cell(280, 33), std::make_pair(2, 100));
   EXPECT_EQ(Cell(280, 36), std::make_pair(2, 81));
-  const int queued = BlockReplaceCount;
-  BlockRowFlip(267, 106, kSwitchRow);
-  EXPECT_EQ(BlockReplaceCount, queued) << "done after 12";
 }
 
 TEST_F(Part2BlockTest, WallSwitchNeedsFireInsideItsSmallBox) {

@@ -115,20 +115,7 @@ TEST_F(Part2GroupTest, PiranhaSchoolFollowsItsPathAndDoesNotStartFarEast) {
   EXPECT_EQ(PiranhaPath[298].y, 2272);
   EXPECT_EQ(PiranhaPath[298].fine, 0);
   View(2500, 2300);
-  auto call = [] {
-    PiranhaSchool({.x1 = 2000,
-                   .x2 = 3200,
-                   .y1 = 2000,
-                   .y2 = 2800,
-                   .k1 = 7027,
-                   .k2 = 7028,
-                   .k3 = 7029,
-                   .k4 = 7030,
-                   .k5 = 7622,
-                   .k6 = 7623,
-                   .counter_slot = kPiranhaSchoolCounter,
-                   .pause = 80});
-  };
+  const auto call = Part2Frame;
   call();
   ASSERT_TRUE(Alive(7027));
   EXPECT_EQ(Xof(7027), 2926);

@@ -17,23 +17,7 @@ using Part2HazardTest = Part2Test;
 
 TEST_F(Part2HazardTest, BalloonRisesFiresAndRisesAgainEightyFramesAfterAHit) {
   View(1600, 400);
-  auto call = [] {
-    BalloonShooter({.x1 = 1200,
-                    .x2 = 1700,
-                    .y1 = 80,
-                    .y2 = 500,
-                    .balloon = 7199,
-                    .x = 1630,
-                    .y = 519,
-                    .shot = 7208,
-                    .ignored = 200,
-                    .state_slot = kBalloon1State,
-                    .rise_slot = kBalloon1Rise,
-                    .cleared_slot = kBalloon1Cleared,
-                    .count_slot = kBalloon1Count,
-                    .pause = 5,
-                    .interval = 8});
-  };
+  const auto call = Part2Frame;
   call();
   ASSERT_TRUE(Alive(7199));
   EXPECT_EQ(Yof(7199), 551);
@@ -93,20 +77,7 @@ TEST_F(Part2HazardTest, GirdersDropChunksAtTheirFourCounts) {
     KillSprite(7231);
     Reap();
     const int g1_before = Yof(7222);
-    GirderPair({.x1 = 1900,
-                .x2 = 2300,
-                .y1 = 0,
-                .y2 = 500,
-                .g1 = 7222,
-                .g2 = 7223,
-                .p1 = 7230,
-                .p2 = 7231,
-                .x = 2130,
-                .y = 295,
-                .counter_slot = kGirder1Counter,
-                .rest = 30,
-                .b1 = 207,
-                .b2 = 208});
+    Part2Frame();
     k = S(kGirder1Counter);
     if (Alive(7230)) p1_drops.push_back(k);
     if (Alive(7231)) p2_drops.push_back(k);
@@ -195,20 +166,7 @@ TEST_F(Part2HazardTest, KrakenComesOutOfTheWaterTopFirstAndVanishesUpward) {
   int call = 0;
   for (const Step& s : steps) {
     while (call < s.call) {
-      LeapingKraken({.x1 = 2000,
-                     .x2 = 2600,
-                     .y1 = 80,
-                     .y2 = 600,
-                     .key = 7142,
-                     .state_slot = kKraken1State,
-                     .timer_slot = kKraken1Timer,
-                     .count_slot = kKraken1Count,
-                     .short_pause = 1,
-                     .long_pause = 150,
-                     .jumps = 4,
-                     .x = 2312,
-                     .start_y = 524,
-                     .top_y = 472});
+      Part2Frame();
       ++call;
     }
     SCOPED_TRACE(testing::Message() << "call " << call);
@@ -217,20 +175,7 @@ TEST_F(Part2HazardTest, KrakenComesOutOfTheWaterTopFirstAndVanishesUpward) {
     EXPECT_EQ(Clip(7142, 1), s.clip2);
     EXPECT_EQ(Yof(7142), s.y);
   }
-  LeapingKraken({.x1 = 2000,
-                 .x2 = 2600,
-                 .y1 = 80,
-                 .y2 = 600,
-                 .key = 7142,
-                 .state_slot = kKraken1State,
-                 .timer_slot = kKraken1Timer,
-                 .count_slot = kKraken1Count,
-                 .short_pause = 1,
-                 .long_pause = 150,
-                 .jumps = 4,
-                 .x = 2312,
-                 .start_y = 524,
-                 .top_y = 472});
+  Part2Frame();
   EXPECT_EQ(S(kKraken1State), 0);
   EXPECT_FALSE(Alive(7142));
   EXPECT_EQ(S(kKraken1Count), 1) << "one jump of the series of four";
@@ -242,8 +187,7 @@ TEST_F(Part2HazardTest, RockChangesStateAtExactlyItsThreeTurningPoints) {
   int state = 0;
   for (int i = 0; i < 200 && S(kRollingRockState) >= 0; ++i) {
     const int x = Xof(7266);
-    RollingRock(2400, 2800, 400, 800, 7266, kRollingRockState, kRollingRockStep, 20, 2612);
-    Reap();
+    Part2Frame();
     if (S(kRollingRockState) != state) {
       state = S(kRollingRockState);
       turns.push_back({state, x});
@@ -293,7 +237,7 @@ TEST_F(Part2HazardTest, FireJetsDropOneAfterAnotherAndTheRowRests) {
     std::set<int> before;
     for (int i = 0; i < 4; ++i)
       if (Alive(7267 + i)) before.insert(i);
-    FireJetRow(2400, 2900, 7267, 332, 49, kFireJet1Counter, 23, 20);
+    Part2Frame();
     for (int i = 0; i < 4; ++i)
       if (Alive(7267 + i) && !before.count(i)) created.push_back(k);
     if (k == 1) {
@@ -307,57 +251,46 @@ TEST_F(Part2HazardTest, FireJetsDropOneAfterAnotherAndTheRowRests) {
   // Outside the active range with the counter at rest the jets go.
   S(kFireJet1Counter) = 0;
   View(2900, 700);
-  FireJetRow(2400, 2900, 7267, 332, 49, kFireJet1Counter, 23, 20);
+  Part2Frame();
   for (int i = 0; i < 4; ++i) EXPECT_FALSE(Alive(7267 + i));
   // The end of the rest starts the row again, nothing moving in that frame.
   View(2500, 700);
   S(kFireJet1Counter) = 23 + 20 + 72;
-  FireJetRow(2400, 2900, 7267, 332, 49, kFireJet1Counter, 23, 20);
+  Part2Frame();
   EXPECT_EQ(S(kFireJet1Counter), 0);
   // The left-hand row drifts 2 pixels left a frame without falling.
   ResetSpriteTable();
   S(kFireJetLeftCounter) = 0;
-  FireJetRowLeft(2400, 2900, 7291, 342, 46, kFireJetLeftCounter, 60, 20);
+  Part2Frame();
   const int x0 = Pixel(7291), y0 = Yof(7291);
   EXPECT_EQ(y0, 16 * 46 - 20);
-  FireJetRowLeft(2400, 2900, 7291, 342, 46, kFireJetLeftCounter, 60, 20);
+  Part2Frame();
   EXPECT_EQ(Pixel(7291), x0 - 2);
   EXPECT_EQ(Yof(7291), y0);
 }
 
 TEST_F(Part2HazardTest, LavaBallBurstsAfterItsTableRunsOut) {
+  // The first two balls of the ground creatures, one on each height table.
   struct Case {
-    int table, steps;
-  } cases[] = {{0, 80}, {1, 40}};
+    int key;
+    Slot slot;
+    int table, steps, pause;
+  } cases[] = {{7668, kLavaBall1, 0, 80, 30}, {7669, kLavaBall2, 1, 40, 35}};
   View(2000, 2000);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "table " << c.table);
     ResetSpriteTable();
-    S(kLavaBall1) = 0;
-    auto call = [&] {
-      LavaBall({.x1 = 1800,
-                .x2 = 2800,
-                .y1 = 1500,
-                .y2 = 2900,
-                .counter_slot = kLavaBall1,
-                .x = 1948,
-                .y = 2277,
-                .key = 7668,
-                .pause = 30,
-                .dx = -2,
-                .burst = 229,
-                .table = c.table});
-    };
-    call();
-    ASSERT_TRUE(Alive(7668));
+    S(c.slot) = 0;
+    Part2Frame();
+    ASSERT_TRUE(Alive(c.key));
     const std::uint8_t* heights = ImageSlots[Level5Slot(c.table == 0 ? "LAV_FLUG" : "LAV_FL2")];
-    call();
-    EXPECT_EQ(Yof(7668), 2277 - static_cast<std::int8_t>(heights[0]));
-    for (int i = 1; i < c.steps - 1; ++i) call();
-    EXPECT_TRUE(Alive(7668));
-    call();
-    EXPECT_FALSE(Alive(7668));
-    EXPECT_EQ(S(kLavaBall1), -30);
+    Part2Frame();
+    EXPECT_EQ(Yof(c.key), 2277 - static_cast<std::int8_t>(heights[0]));
+    for (int i = 1; i < c.steps - 1; ++i) Part2Frame();
+    EXPECT_TRUE(Alive(c.key));
+    Part2Frame();
+    EXPECT_FALSE(Alive(c.key));
+    EXPECT_EQ(S(c.slot), -c.pause);
   }
 }
 
@@ -380,33 +313,7 @@ TEST_F(Part2HazardTest, HopArcCountsBeforeItsExtraExistsAndGoesOnFromThatCount) 
 
 TEST_F(Part2HazardTest, ThrowingCrabBurstsAgainstTheHeroIntoThreeShells) {
   View(1800, 2050);
-  auto call = [] {
-    CrabThrowsShells({.x1 = 1600,
-                      .x2 = 2800,
-                      .y1 = 1800,
-                      .y2 = 2500,
-                      .crab = 7001,
-                      .x = 1822,
-                      .y = 2118,
-                      .shell1 = 7010,
-                      .shell2 = 7011,
-                      .shell3 = 7012,
-                      .dx1 = -5,
-                      .dy1 = -1,
-                      .dx2 = 0,
-                      .dy2 = -5,
-                      .dx3 = 5,
-                      .dy3 = 2,
-                      .state_slot = kPart3Crab2State,
-                      .step_slot = kPart3Crab2Step,
-                      .dir_slot = kPart3Crab2Dir,
-                      .hop_slot = kPart3Crab2Hop,
-                      .burst_key = 201,
-                      .left_x = 1822,
-                      .right_x = 1954,
-                      .hop_right_x = 1844,
-                      .hop_left_x = 1904});
-  };
+  const auto call = Part2Frame;
   call();
   ASSERT_TRUE(Alive(7001));
   const int start = Pixel(7001);

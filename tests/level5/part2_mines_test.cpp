@@ -111,7 +111,7 @@ TEST_F(Part2MineTest, DartsFlyLeftTwiceAsFastAsRightAndAPointDartNeverEnds) {
   }
 }
 
-TEST_F(Part2MineTest, VolleysFireTwentyProjectilesThenPause) {
+TEST_F(Part2MineTest, VolleysFireTwentyProjectilesThenPauseWithTestArguments) {
   View(2300, 1300);
   int fired = 0;
   for (int i = 0; i < 320; ++i) {
@@ -138,13 +138,13 @@ TEST_F(Part2MineTest, VolleysFireTwentyProjectilesThenPause) {
   EXPECT_LT(S(kVolley1Counter), 0);
 }
 
-TEST_F(Part2MineTest, FanShooterFinishesItsVolleyAndRestartsOnlyWhenTheCreatureShows) {
+TEST_F(Part2MineTest, FanShooterFinishesItsVolleyAndRestartsOnlyWhenTheCreatureShowsWithTestArguments) {
   View(2700, 2200);
   auto call = [] {
-    FanShooter({.x1 = 2000,
-                .x2 = 3200,
-                .y1 = 2050,
-                .y2 = 2700,
+    FanShooter({.x1 = 1990,
+                .x2 = 3210,
+                .y1 = 2040,
+                .y2 = 2710,
                 .watched_slot = kFanWatched,
                 .own_slot = kFanShooter,
                 .x = 2892,
@@ -182,20 +182,7 @@ TEST_F(Part2MineTest, FanShooterFinishesItsVolleyAndRestartsOnlyWhenTheCreatureS
 
 TEST_F(Part2MineTest, CeilingArrowShowsWholeAtFirstAndComesDownLater) {
   View(2500, 1700);
-  auto call = [] {
-    DescendingArrow({.x1 = 2100,
-                     .x2 = 2900,
-                     .y1 = 1550,
-                     .y2 = 2100,
-                     .arrow = 7181,
-                     .x = 2728,
-                     .y = 1704,
-                     .trigger_x = 0,
-                     .trigger_y = 1650,
-                     .slot = kCeilingArrow,
-                     .hidden = 20,
-                     .out = 40});
-  };
+  const auto call = Part2Frame;
   call();
   ASSERT_TRUE(Alive(7181));
   EXPECT_EQ(SpriteHeight[FindSprite(7181)], 20);

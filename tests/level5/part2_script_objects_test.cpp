@@ -14,7 +14,7 @@
 namespace level5test {
 namespace {
 
-const std::vector<ObjectRow>& Level5Part2ObjectsRows() {
+const std::vector<ObjectRow>& Level5Part2CreatureMovesRows() {
   static const std::vector<ObjectRow> rows = {
       {"cliff_monkeys_come_while_the_view_is_above_495_and_go_from_496",
        [] {
@@ -275,7 +275,7 @@ void FirstRsCreature() {
   objecttest::Reap();
 }
 
-const std::vector<ObjectRow>& Level5Part2MoreObjectsRows() {
+const std::vector<ObjectRow>& Level5Part2PlacesAndBandsRows() {
   static const std::vector<ObjectRow> rows = {
       {"rs_shots_fly_left_toward_the_height_they_were_aimed_at_and_burst_on_the_hero_or_past_him",
        [] {
@@ -673,7 +673,8 @@ const std::vector<ObjectRow>& Level5Part2WalkedObjectsRows() {
 }
 
 LEVEL5_OBJECT_TABLE(Level5Part2ScriptObjects, Part2Test,
-                    Joined({Level5Part2ObjectsRows(), Level5Part2MoreObjectsRows(), Level5Part2WalkedObjectsRows()}));
+                    Joined({Level5Part2CreatureMovesRows(), Level5Part2PlacesAndBandsRows(),
+                            Level5Part2WalkedObjectsRows()}));
 
 }  // namespace
 }  // namespace level5test

@@ -58,7 +58,7 @@ void EndRoomTeleporter() {
   objecttest::Reap();
 }
 
-const std::vector<ObjectRow>& Level5Part3ObjectsRows() {
+const std::vector<ObjectRow>& Level5Part3RoomsAndScrollRows() {
   static const std::vector<ObjectRow> rows = {
       {"west_crab_bursts_where_it_stands_and_each_of_its_three_shells_flies_its_own_line",
        [] {
@@ -310,7 +310,7 @@ const std::vector<ObjectRow>& Level5Part3ObjectsRows() {
 namespace level5test {
 namespace {
 
-const std::vector<ObjectRow>& Level5Part3MoreObjectsRows() {
+const std::vector<ObjectRow>& Level5Part3CaveCreaturesRows() {
   static const std::vector<ObjectRow> rows = {
       {"west_octopuses_grow_out_of_the_ground_and_after_the_band_come_back_at_their_own_place",
        [] {
@@ -733,7 +733,7 @@ struct GaugeOctopus {
 constexpr GaugeOctopus kGaugeOctopuses[] = {{7142, 1, 3, 224}, {7143, 1, 3, 225}, {7144, 1, 2, 226},
                                             {7145, 1, 2, 227}, {7146, 2, 2, 228}, {7147, 2, 3, 229}};
 
-const std::vector<ObjectRow>& Level5Part3MoreRoomsRows() {
+const std::vector<ObjectRow>& Level5Part3WestAndGaugeRoomsRows() {
   static const std::vector<ObjectRow> rows = {
       {"west_lightning_rises_from_3363_to_above_3135_bursts_and_comes_again_21_frames_on",
        [] {
@@ -925,7 +925,8 @@ const std::vector<ObjectRow>& Level5Part3MoreRoomsRows() {
 }
 
 LEVEL5_OBJECT_TABLE(Level5Part3ScriptObjects, Part3Test,
-                    Joined({Level5Part3ObjectsRows(), Level5Part3MoreObjectsRows(), Level5Part3MoreRoomsRows()}));
+                    Joined({Level5Part3RoomsAndScrollRows(), Level5Part3CaveCreaturesRows(),
+                            Level5Part3WestAndGaugeRoomsRows()}));
 
 }  // namespace
 }  // namespace level5test

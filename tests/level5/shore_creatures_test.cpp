@@ -608,7 +608,7 @@ void TreeNutThrowerOnTestArguments() {
   objecttest::Reap();
 }
 
-const std::vector<ObjectRow>& Level5Part1ObjectsRows() {
+const std::vector<ObjectRow>& Level5ShoreCreaturesRows() {
   static const std::vector<ObjectRow> rows = {
       {"shore_crab_bursts_into_three_shells_that_fly_until_they_leave_the_screen_on_test_arguments",
        [] {
@@ -655,18 +655,18 @@ const std::vector<ObjectRow>& Level5Part1ObjectsRows() {
          EXPECT_EQ(Changes(ShoreCrabOnTestArguments).removed, Keys({7007, 7008, 7009}));
          EXPECT_EQ(S(kShoreCrab1State), 2);
        }},
-      {"shore_crab_walks_its_beat_one_pixel_a_frame_turning_at_both_ends",
+      {"shore_crab_walks_a_beat_one_pixel_a_frame_turning_at_both_ends_on_test_arguments",
        [] {
-         AddSprite(7000, 188, 309);
+         AddSprite(7000, 192, 309);
          S(kShoreCrab1Dir) = 0;
-         auto patrol = [] { CrabPatrol(7000, 184, 216, kShoreCrab1Dir); };
-         // Left until its x is 184 (pixel 371 counts as x 184 and fine 3),
+         auto patrol = [] { CrabPatrol(7000, 188, 220, kShoreCrab1Dir); };
+         // Left until its x is 188 (pixel 379 counts as x 188 and fine 3),
          // then back right.
-         EXPECT_EQ(PixelTrack(7000, 6, patrol), (std::vector<int>{375, 374, 373, 372, 371, 372}));
-         // Right until its x is 216 (pixel 432), then back left.
-         SpriteX[FindSprite(7000)] = 214;
+         EXPECT_EQ(PixelTrack(7000, 6, patrol), (std::vector<int>{383, 382, 381, 380, 379, 380}));
+         // Right until its x is 220 (pixel 440), then back left.
+         SpriteX[FindSprite(7000)] = 218;
          SpriteFineX[FindSprite(7000)] = 0;
-         EXPECT_EQ(PixelTrack(7000, 5, patrol), (std::vector<int>{429, 430, 431, 432, 431}));
+         EXPECT_EQ(PixelTrack(7000, 5, patrol), (std::vector<int>{437, 438, 439, 440, 439}));
          // Nothing walks when the crab is gone.
          KillSprite(7000);
          objecttest::Reap();
@@ -794,7 +794,7 @@ const std::vector<ObjectRow>& Level5Part1ObjectsRows() {
   return rows;
 }
 
-LEVEL5_OBJECT_TABLE(Level5ShoreCreatures, Part1MapTest, Level5Part1ObjectsRows());
+LEVEL5_OBJECT_TABLE(Level5ShoreCreatures, Part1MapTest, Level5ShoreCreaturesRows());
 
 }  // namespace
 }  // namespace level5test
