@@ -230,6 +230,17 @@ const objecttest::ObjectRow kZones[] = {
            },
            At(1), {{1301, 300, 1300, 300}});
      }},
+    {"upper_passage_lift_runs_only_while_the_view_stands_on_it",
+     [] {
+       // The lift at rest at 268 is stood on from view x 1597 to 1626 and
+       // y 160 to 162.
+       WalkHeldZone([] { ClearSprites(); }, nullptr,
+                    [] {
+                      return PlacesAndSlots({4013, 4015}, {kUpperLiftA, kUpperLiftB});
+                    },
+                    At(1),
+                    {{1597, 161, 1596, 161}, {1626, 161, 1627, 161}, {1610, 160, 1610, 159}, {1610, 162, 1610, 163}});
+     }},
     {"village_worms_run_below_view_y_532_and_hold_above",
      [] {
        WalkHeldZone(
