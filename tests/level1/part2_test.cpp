@@ -1,7 +1,8 @@
 // Level 1's part 2 script, the side area, run frame by frame at a chosen
 // view: the way in and out, the creature of the father's kind, the wall
 // spots, the long-jump spot, the field of drops, the worms and the sinking
-// platform.
+// platform; its zones (the colour tests, the creature's eye, the platform,
+// the teleporter) walked across their edges.
 #include <algorithm>
 #include <cstdint>
 #include <functional>

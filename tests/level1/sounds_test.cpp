@@ -416,8 +416,8 @@ std::vector<SoundStart> Only(int id, const std::vector<SoundStart>& heard) {
 }
 
 // The side area's creature turns its strips to their first frame at
-// timeline 100 with a cry, 49 and 50 in turn, once a round of its timeline
-// (the round waits for its stone to come back); no other frame cries.
+// timeline 100 with a cry, 49 and 50 in turn, once a cycle of its timeline
+// (each cycle waits for its stone to come back); no other frame cries.
 TEST_F(Level1ObjectTest, TheCreaturesCryTakesFortyNineAndFiftyInTurn) {
   AllAudible();
   LEVELPART = 2;
