@@ -1,4 +1,5 @@
 // Level 1's drops, stones and breaking blocks.
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -210,46 +211,68 @@ TEST_F(Falling, TheStoneSpinsThroughItsFourImagesWithTestArguments) {
   }
 }
 
-TEST_F(Falling, TheThrownStoneFliesAnArcAndShatters) {
-  View(300, 100);
-  CreateSprite(ImageSlots[45], nullptr, 129, 32, 32, 800, 400, 1);
-  S(kFatherStoneThrown) = 1;
-  int top = 400, y73 = 0, frames = 0;
-  while (Present(129) && frames < 200) {
-    ThrownStone();
-    ++frames;
-    if (Present(129)) top = std::min(top, Y(129));
-    if (S(kFatherStoneThrown) == 73) y73 = Y(129);
+// The father throws his stone from his hand (1114, 224) on the frame his
+// timeline reaches 172: it climbs 82 lines, is 24 below the hand at count
+// 73, shatters and leaves, and his script is idle again.
+TEST_F(Falling, TheFathersThrownStoneFliesAnArcFromHisHandAndShatters) {
+  Level1BabyDone = 1;
+  MaxEnergy = Energy = 1000000;
+  S(kFatherTimeline) = 168;
+  const auto frame = [] {
+    View(1000, 100);
+    Level1BabyAndFather();
     Reap();
+  };
+  frame();
+  ASSERT_TRUE(Present(129));
+  EXPECT_EQ(X(129), 1114 - 2);  // made at the hand and moved in the same frame
+  int top = 224, y73 = 0, frames = 0;
+  while (Present(129) && frames < 200) {
+    top = std::min(top, Y(129));
+    if (S(kFatherStoneThrown) == 73) y73 = Y(129);
+    frame();
+    ++frames;
   }
-  EXPECT_EQ(top, 400 - 82);
-  EXPECT_EQ(y73, 400 + 24);
+  EXPECT_EQ(top, 224 - 82);
+  EXPECT_EQ(y73, 224 + 24);
   EXPECT_GT(S(kFatherStoneThrown), 74);
-  ThrownStone();  // the stone is gone: idle again
+  frame();  // the stone is gone: idle again
   EXPECT_EQ(S(kFatherStoneThrown), 0);
 }
 
-TEST_F(Falling, TheBouncingStoneArcsElevenTimesAndRearmsLate) {
-  View(300, 100);
-  CreateSprite(ImageSlots[45], nullptr, 129, 32, 32, 800, 200, 1);
-  S(kCreatureStone) = 1;
-  std::vector<int> landings;  // y at the start of each arc
+// The side area's creature throws its stone from its hand (334, 299) on
+// the frame its timeline reaches 172: after its flight the stone is 82
+// lines lower, then lands 32 lower after each of eleven arcs, shatters,
+// and the creature throws again only 349 frames later.
+TEST_F(Falling, TheCreaturesBouncingStoneArcsElevenTimesFromItsHandAndRearmsLate) {
+  LEVELPART = 2;
+  UseMapOf(2);
+  MaxEnergy = Energy = 1000000;
+  S(kCreatureTimeline) = 168;
+  const auto frame = [] {
+    View(200, 300);
+    Level1Part2();
+    Reap();
+  };
+  frame();
+  ASSERT_TRUE(Present(129));
+  ASSERT_EQ(S(kCreatureStone), 2);  // made at count 1 and moved in the same frame
+  std::vector<int> landings;        // y at the start of each arc
   int after_flight = 0, frames = 0;
   while (Present(129) && frames < 1000) {
-    ThrownStoneBouncing();
-    ++frames;
     const int n = S(kCreatureStone);
     if (n == 77) after_flight = Y(129);
     if (n >= 109 && n <= 429 && (n - 78) % 32 == 31) landings.push_back(Y(129));
-    Reap();
+    frame();
+    ++frames;
   }
-  EXPECT_EQ(after_flight, 200 + 82);
+  EXPECT_EQ(after_flight, 299 + 82);
   ASSERT_EQ(landings.size(), 11u);
-  for (std::size_t i = 0; i < landings.size(); ++i) EXPECT_EQ(landings[i], 200 + 82 + 32 * int(i + 1));
+  for (std::size_t i = 0; i < landings.size(); ++i) EXPECT_EQ(landings[i], 299 + 82 + 32 * int(i + 1));
   EXPECT_EQ(S(kStoneRearm), 350);
   int waited = 0;
   while (S(kCreatureStone) > 0 && waited < 1000) {
-    ThrownStoneBouncing();
+    frame();
     ++waited;
   }
   EXPECT_EQ(waited, 349);

@@ -1,8 +1,13 @@
 // Level 1's part 2 script, the side area, run frame by frame at a chosen
 // view: the way in and out, the creature of the father's kind, the wall
 // spots, the long-jump spot, the field of drops, the worms and the sinking
-// platform.
+// platform; its zones (the colour tests, the creature's eye, the platform,
+// the teleporter) walked across their edges.
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/extras.h"
@@ -69,6 +74,134 @@ TEST_F(Part2Test, StandingOnTheSinkingPlatformWhenItExplodesCosts500) {
   EXPECT_EQ(frames, 26);  // made and stood on in the first frame, 26 sinking frames
   EXPECT_EQ(before - Energy, 500);
   EXPECT_FALSE(Present(4011));
+}
+
+// The side area's zones walked across their edges, each a pair of views one
+// step inside and one step outside, through the part's script: inside,
+// outside, back inside.
+struct EdgePair {
+  int in_x, in_y, out_x, out_y;
+};
+void WalkPairs(const std::vector<EdgePair>& pairs, const std::function<void()>& fresh,
+               const std::function<void(bool inside)>& check) {
+  for (const EdgePair& p : pairs) {
+    SCOPED_TRACE(testing::Message() << "inside " << p.in_x << "," << p.in_y << " outside " << p.out_x << ","
+                                    << p.out_y);
+    for (const auto& [x, y, inside] :
+         {std::tuple{p.in_x, p.in_y, true}, std::tuple{p.out_x, p.out_y, false}, std::tuple{p.in_x, p.in_y, true}}) {
+      SCOPED_TRACE(inside ? "inside" : "outside");
+      fresh();
+      View(x, y);
+      Frame();
+      check(inside);
+    }
+  }
+}
+
+// All colours are tested at the left end (view x < 185) and past x 482
+// above y 250, both from y 175 down; nowhere else.
+TEST_F(Part2Test, TheColourTestsRunOnlyInTheirZones) {
+  SideArea();
+  S(kCreatureDeathSeries) = -1;
+  ASSERT_NE(SwitchFullCount, 0);
+  WalkPairs(
+      {{184, 300, 185, 300}, {100, 175, 100, 174}, {483, 200, 482, 200}, {500, 249, 500, 250}, {600, 175, 600, 174}},
+      [] { SwitchActiveCount = 7; },
+      [](bool inside) { EXPECT_EQ(SwitchActiveCount, inside ? unsigned(SwitchFullCount) : 0u); });
+}
+
+// A shot into the creature's eye (338..356, 254..268) counts as a hit while
+// the view is above y 244, unless the creature shields its eye (timeline
+// 136 .. 160).
+TEST_F(Part2Test, TheCreaturesEyeCountsHitsAboveTheZonesEdgeAndUnshielded) {
+  SideArea();
+  int timeline = 100;
+  const auto fresh = [&timeline] {
+    HeroShotCount = 0;
+    SpriteCount = 0;
+    S(kCreatureEyeHits) = 0;
+    S(kCreatureTimeline) = timeline - 4;  // the frame adds 4 first
+    FlyingHeroShot(345, 260);
+  };
+  const auto counted = [](bool inside) {
+    EXPECT_EQ(S(kCreatureEyeHits), inside ? 1 : 0);
+    EXPECT_EQ(HeroShots[0].active, inside ? 0 : 1);
+  };
+  WalkPairs({{200, 243, 200, 244}, {900, 243, 900, 244}}, fresh, counted);
+  // The shield, with the view inside the zone.
+  for (const auto& [in, out] : {std::pair{135, 136}, std::pair{161, 160}}) {
+    SCOPED_TRACE(testing::Message() << "timeline " << in << " / " << out);
+    for (const auto& [t, inside] : {std::pair{in, true}, std::pair{out, false}, std::pair{in, true}}) {
+      timeline = t;
+      fresh();
+      View(200, 243);
+      Frame();
+      counted(inside);
+    }
+  }
+}
+
+// The sinking platform is made once the view is above y 245; it starts to
+// sink once the view stands on it (x 504 .. 526, y 202 and above), and
+// waits where it is while the view is a step off it.
+TEST_F(Part2Test, TheSinkingPlatformIsMadeAndSinksOnlyInItsZones) {
+  SideArea();
+  S(kCreatureDeathSeries) = -1;
+  const auto fresh = [] {
+    SpriteCount = 0;
+    S(kSinkingPlatform) = 0;
+  };
+  WalkPairs({{600, 244, 600, 245}}, fresh, [](bool inside) {
+    EXPECT_EQ(Alive(4011), inside);
+    EXPECT_EQ(S(kSinkingPlatform), inside ? 1 : 0);
+  });
+  WalkPairs(
+      {{504, 202, 503, 202}, {526, 202, 527, 202}, {510, 202, 510, 203}},
+      [] {
+        SpriteCount = 0;
+        S(kSinkingPlatform) = 0;
+        View(600, 230);
+        Frame();
+        ASSERT_TRUE(Alive(4011));
+      },
+      [](bool inside) {
+        EXPECT_EQ(S(kSinkingPlatform), inside ? 3 : 1);  // stood on and its first sinking step
+        EXPECT_EQ(Yof(4011), inside ? 203 : 200);
+      });
+  // Held a step off it for frames, it sinks on once stood on again.
+  fresh();
+  View(600, 230);
+  Frame();
+  View(503, 202);
+  Frames(10);
+  EXPECT_EQ(Yof(4011), 200);
+  View(504, 202);
+  Frames(3);
+  EXPECT_EQ(Yof(4011), 209);
+}
+
+// With both keys taken the teleporter back to the village is made once the
+// view is below y 500; made, it stays and turns wherever the view goes.
+TEST_F(Part2Test, TheSideTeleporterIsMadeBelowItsZonesEdgeAndThenStays) {
+  SideArea();
+  S(kCreatureDeathSeries) = -1;
+  S(kKeyATaken) = S(kKeyBTaken) = 1;
+  View(404, 500);
+  Frames(3);
+  EXPECT_FALSE(Alive(4012)) << "one step outside: not made";
+  View(404, 501);
+  Frame();
+  ASSERT_TRUE(Alive(4012)) << "one step inside: made";
+  EXPECT_EQ(Xof(4012), 470);
+  EXPECT_EQ(Yof(4012), 720);
+  View(404, 500);
+  std::vector<const std::uint8_t*> images;
+  for (int f = 0; f < 16; ++f) {
+    Frame();
+    ASSERT_TRUE(Alive(4012)) << "back outside: stays";
+    images.push_back(SpriteImage[FindSprite(4012)]);
+  }
+  EXPECT_NE(std::count(images.begin(), images.end(), images.front()), 16) << "back outside: turns";
 }
 
 const objecttest::ObjectRow kRows[] = {

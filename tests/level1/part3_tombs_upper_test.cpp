@@ -9,12 +9,14 @@
 #include <cstdlib>
 #include <functional>
 #include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/blocks.h"
 #include "engine/extras.h"
 #include "levels_common/object_watch.h"
+#include "levels_common/zone_walk.h"
 #include "machine/clock.h"
 #include "part3_fixture.h"
 #include "platform/arena.h"
@@ -785,6 +787,103 @@ const objecttest::ObjectRow kRows[] = {
        Upper(1490, 762);
        EXPECT_EQ(S(kBeeTextPage), 1);
        EXPECT_EQ(S(kNestSwitch), 2);
+     }},
+    {"gallery_shots_run_in_their_zone_hold_beside_it_and_go_in_the_band_below_it",
+     [] {
+       // The gallery shoots while the view is left of 650 and above 680;
+       // outside it its shots hold; in the band y 681 .. 683 left of 1000
+       // they are taken away, and back inside they are shot again. Each
+       // shot is watched from the frame it is first shot.
+       for (int key : {4047, 4048}) {
+         SCOPED_TRACE(key);
+         const auto shooting = [key] {
+           SpriteCount = 0;
+           for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+           S(kGalleryEnergyTaken) = 1;
+           V(kLevel1FormationC) = 0;
+           ASSERT_LT(objecttest::RunUntil([key] { return Alive(key); }, 200, GalleryFrame), 200);
+         };
+         const auto shots = [] { return PlacesAndSlots({4047, 4048}, {kGalleryPhase, kGalleryShotA, kGalleryShotB}); };
+         const struct { int in_x, in_y, out_x, out_y; } edges[] = {{500, 679, 500, 680}, {649, 600, 650, 600}};
+         for (const auto& e : edges) {
+           shooting();
+           ExpectRunsInsideHoldsOutside(shots, Upper, e.in_x, e.in_y, e.out_x, e.out_y);
+         }
+         shooting();
+         zonewalk::WalkEdge(
+             {false, 679, 1}, [](bool, int v) { View(500, v); }, [] { Upper(EdgeXAbsPos, EdgeYAbsPos); },
+             [key](bool want) { return Alive(key) != want ? std::to_string(key) : std::string(); });
+         // The band ends at x 1000.
+         for (const auto& [x, goes] : {std::pair{999, true}, std::pair{1000, false}}) {
+           SCOPED_TRACE(x);
+           shooting();
+           Upper(x, 682);
+           EXPECT_EQ(Alive(key), !goes);
+         }
+       }
+     }},
+    {"lever_lift_runs_right_of_1250_above_1200_holds_beside_and_goes_in_its_bands",
+     [] {
+       // The lever pulled, its lift runs while the view is right of 1250
+       // and above 1200; beside that it holds; in the bands x 1240 .. 1242
+       // and y 1203 .. 1205 it is taken away with its count, and one step
+       // back inside it is made again.
+       const auto pulled = [] {
+         SpriteCount = 0;
+         S(kLever) = 1;
+         S(kLeverLift) = 0;
+         Upper(1300, 1100);
+         ASSERT_TRUE(Alive(4016) && Alive(4051));
+       };
+       const auto lift = [] { return PlacesAndSlots({4016, 4051}, {kLeverLift}); };
+       const struct { int in_x, in_y, out_x, out_y; } edges[] = {{1251, 1100, 1250, 1100}, {1300, 1199, 1300, 1200}};
+       for (const auto& e : edges) {
+         pulled();
+         for (int f = 0; f < 40; ++f) Upper(1300, 1100);  // rising
+         ExpectRunsInsideHoldsOutside(lift, Upper, e.in_x, e.in_y, e.out_x, e.out_y);
+       }
+       const Views going = {{1240, 1100}, {1242, 1100}, {1300, 1203}, {1300, 1205}};
+       const Views staying = {{1239, 1100}, {1243, 1100}, {1300, 1202}, {1300, 1206}};
+       const Views back = {{1251, 1100}, {1251, 1100}, {1300, 1199}, {1300, 1199}};
+       ForEachView(going, staying, [&](int x, int y, bool goes) {
+         SCOPED_TRACE(testing::Message() << x << ", " << y);
+         pulled();
+         for (int f = 0; f < 40; ++f) Upper(1300, 1100);
+         const std::vector<int> before = lift();
+         Upper(x, y);
+         if (!goes) {
+           EXPECT_EQ(lift(), before);
+           return;
+         }
+         EXPECT_FALSE(Alive(4016) || Alive(4051));
+         EXPECT_EQ(S(kLeverLift), 0);
+         const auto [bx, by] = BackInside(going, back, x, y);
+         Upper(bx, by);
+         EXPECT_TRUE(Alive(4016) && Alive(4051)) << "back inside at " << bx << ", " << by;
+         EXPECT_EQ(Yof(4016), 948);
+       });
+     }},
+    {"tomb_worms_run_inside_their_zone_and_hold_outside_it",
+     [] {
+       // The worms run while the view is inside 800 .. 1400, 1050 .. 1350;
+       // below y 1204 the part runs the lower tombs in place of the upper,
+       // and the worms hold there too.
+       const auto worms = [] { return PlacesAndSlots({4132, 4133}, {kTombWormFirst, kTombWormFirst + 1}); };
+       const auto part = [](int x, int y) {
+         View(x, y);
+         Level1Part3();
+         objecttest::Reap();
+         BlockReplaceCount = 0;
+       };
+       const struct {
+         int in_x, in_y, out_x, out_y;
+       } edges[] = {{800, 1100, 799, 1100}, {1400, 1100, 1401, 1100}, {900, 1050, 900, 1049}, {900, 1204, 900, 1205}};
+       for (const auto& e : edges) {
+         SpriteCount = 0;
+         S(kTombWormFirst) = 41;  // one past each delay
+         S(kTombWormFirst + 1) = 51;
+         ExpectRunsInsideHoldsOutside(worms, part, e.in_x, e.in_y, e.out_x, e.out_y);
+       }
      }},
 };
 

@@ -415,14 +415,28 @@ std::vector<SoundStart> Only(int id, const std::vector<SoundStart>& heard) {
   return out;
 }
 
-// The creature's strips turn to their first frame at timeline 100 with a
-// cry, 49 and 50 in turn; no other frame of the timeline cries.
+// The side area's creature turns its strips to their first frame at
+// timeline 100 with a cry, 49 and 50 in turn, once a cycle of its timeline
+// (each cycle waits for its stone to come back); no other frame cries.
 TEST_F(Level1ObjectTest, TheCreaturesCryTakesFortyNineAndFiftyInTurn) {
   AllAudible();
-  const std::vector<int> timeline = {100, 124, 100, 172, 232, 100, 99, 101};
-  std::size_t i = 0;
-  EXPECT_EQ(Heard(int(timeline.size()), [&] { Level1CreatureFrames(timeline[i++], kCreatureStone, 334, 299); }),
-            (std::vector<SoundStart>{{1, 49}, {3, 50}, {6, 49}}));
+  LEVELPART = 2;
+  UseMapOf(2);
+  MaxEnergy = Energy = 1000000;
+  std::vector<int> at_100;  // the frames that leave its timeline at 100
+  int frame = 0;
+  std::vector<SoundStart> cries;
+  for (const SoundStart& s : Heard(1800, [&] {
+         ++frame;
+         ViewAt(200, 300);
+         BlockReplaceCount = 0;
+         Level1Part2();
+         if (S(kCreatureTimeline) == 100) at_100.push_back(frame);
+       }))
+    if (s.id == 49 || s.id == 50) cries.push_back(s);
+  ASSERT_EQ(at_100.size(), 3u);
+  EXPECT_EQ(at_100[0], 25);  // 4 a frame from 0
+  EXPECT_EQ(cries, (std::vector<SoundStart>{{at_100[0], 49}, {at_100[1], 50}, {at_100[2], 49}}));
 }
 
 // The side area's creature throws its stone on the frame its timeline
