@@ -325,5 +325,75 @@ TEST_F(Part2Zones, TheFirstHelicoptersGoDownRightOf1062) {
   }
 }
 
+// The first pair's upkeep runs, with the pair in the air and once it is down,
+// until the view is right of x 1161 with both down: the last volley's shots
+// fly on 2 units a frame inside, and right of it they are left where they
+// are and the pair's pattern (path or dive) is held; back inside, both run
+// on. With one of them still falling the upkeep runs on at 1162 too, and
+// blows it up in place.
+TEST_F(Part2Zones, TheFirstPairsUpkeepWalkedAcrossItsEdge) {
+  constexpr int kShot = 5523, kY = 242;
+  for (const int mode : {1, 0}) {
+    SCOPED_TRACE(mode == 1 ? "path mode" : "dive mode");
+    Fresh();
+    S(kHelisAway) = 0;
+    V(kPickHeliMode) = mode;
+    S(kHeliADown) = 1;
+    S(kHeliBDown) = 1;
+    S(kHeliAShooting) = 1;  // its last volley under way
+    const Slot pattern = mode == 1 ? kHeliPathFrame : kHeliDiveStage;
+    rows::PutSprite(kShot, 1161 + 100, 300);
+    struct Step {
+      int x;
+      bool runs;
+    };
+    for (const Step& s : {Step{1161, true}, Step{1162, false}, Step{1163, false}, Step{1161, true}}) {
+      SCOPED_TRACE(s.x);
+      const int x = Xof(kShot), at = S(pattern);
+      FrameAt(s.x, kY);
+      ASSERT_TRUE(Alive(kShot));
+      EXPECT_EQ(Xof(kShot), s.runs ? x - 2 : x) << "the shot";
+      EXPECT_EQ(S(pattern) != at, s.runs) << "the pattern";
+    }
+  }
+  Fresh();
+  S(kHelisAway) = 0;
+  S(kHeliADown) = 1;
+  HeroAt(1100, kY);
+  HeliPair();  // B still in the air
+  ASSERT_TRUE(Alive(5514));
+  S(kHeliBDown) = -1;  // and falling
+  const objecttest::Change c = objecttest::Changes([] { FrameAt(1162, kY); });
+  for (const int burst : {217, 218, 219}) EXPECT_EQ(std::count(c.created.begin(), c.created.end(), burst), 1) << burst;
+  for (const int part : {5514, 5515, 5516}) EXPECT_EQ(std::count(c.removed.begin(), c.removed.end(), part), 1) << part;
+  EXPECT_EQ(S(kHeliBDown), 1);
+}
+
+// The route holds in the band 1060 <= X < 1100 while the first pair is up,
+// and goes on there once both are down; one step outside the band the part
+// leaves the route's direction as it was. The pair is made ahead of the view
+// and, right of 1062, blown up in the same frame.
+TEST_F(Part2Zones, TheFirstPairsHoldBandWalkedAcrossItsEdges) {
+  const struct {
+    int x;
+    bool inside;
+  } steps[] = {{1059, false}, {1060, true}, {1099, true}, {1100, false}};
+  for (const bool down : {false, true}) {
+    // What the route had: on its way while the pair is up, held once it is
+    // down.
+    const int before = down ? -99 : 1, inside = down ? 1 : -99;
+    for (const auto& s : steps) {
+      SCOPED_TRACE(testing::Message() << (down ? "both down at " : "in the air at ") << s.x);
+      Fresh();
+      S(kHelisAway) = 0;
+      S(kHeliADown) = S(kHeliBDown) = down ? 1 : 0;
+      AutoScrollDirection = before;
+      FrameAt(s.x, 242);
+      EXPECT_EQ(AutoScrollDirection, s.inside ? inside : before);
+      EXPECT_EQ(Alive(5511), !down && s.x <= 1062);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace level2test

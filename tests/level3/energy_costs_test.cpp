@@ -57,26 +57,6 @@ void LoweredOne() { HallLoweredMonsterFrame(); }
 
 void HallRiserOne() { RiseUnderFerry(TestHallRiser()); }
 
-void TopTrioA() {
-  SineFlyerTrio({.k1 = 6401,
-                 .k2 = 6402,
-                 .k3 = 6403,
-                 .k4 = 6404,
-                 .k5 = 6405,
-                 .k6 = 6406,
-                 .run = kTopTrioARun,
-                 .side = 0,
-                 .state1 = kTopTrioAState1,
-                 .state2 = kTopTrioAState2,
-                 .state3 = kTopTrioARun + 3,
-                 .look1 = kTopTrioARun + 4,
-                 .look2 = kTopTrioARun + 5,
-                 .look3 = kTopTrioARun + 6,
-                 .phase = kTopTrioAPhase,
-                 .base_y = kTopTrioABaseY,
-                 .pause = 30});
-}
-
 // The witch's bolt under a key of the test's own (the level's is 6042).
 void Bolt() {
   WitchBolt(7042, 6037, kWitchBoltState, kWitchBoltTargetX, kWitchBoltTargetY, kWitchBoltStep, kWitchCast,
@@ -177,24 +157,26 @@ std::vector<Row> Rows() {
          S(kProjectileAimX) = -100000;  // no projectile
        },
        Level3Part3},
-      // The first flyer of a trio put at x 2000 (its back at 2010) on line
-      // 950 of a flat curve, the other two gone; the frame moves it a pixel
-      // left (to 1998 and three fine pixels). Both 20 x 40.
-      {"sine_flyer_trio_on_test_arguments", Touching(1998, 950, 2 * (2008 + 10 - 1998), 40), 50,
+      // The top room's first trio as the house runs it, flying right on its
+      // line 764 (a flat curve), its other two flyers gone and the room's
+      // other trios away: the first flyer put at x 1700 (its back at 1710),
+      // short of where it crashes; the frame moves it a pixel right. Both
+      // 20 x 40.
+      {"top_room_first_sine_flyer", Touching(1700, 764, 2 * (1710 + 10 - 1700), 40), 50,
        [] {
-         S(kTopTrioARun) = 1;
-         TopTrioA();
          ImageSlots[211] = nullptr;  // the curve: flat
+         for (Slot run : {kTopTrioBRun, kRiderTrioRun, kCeilingTrioRun}) S(run) = -100000;
+         S(kTopTrioARun) = 1;
+         Part1UpperHouse();
          Remove({6403, 6404, 6405, 6406});
          S(kTopTrioAState2) = S(kTopTrioARun + 3) = -1;
          for (int k = 6401; k <= 6402; ++k) {
            const int e = FindSprite(k);
-           SpriteX[e] = 2000 + 10 * (k - 6401);
+           SpriteX[e] = 1700 + 10 * (k - 6401);
            SpriteFineX[e] = 0;
          }
-         S(kTopTrioABaseY) = 950;
        },
-       TopTrioA},
+       Part1UpperHouse},
 
       // ---- zones of the view ----
       {"platform_hall_west_gap", {759, 830, 1200, 1375}, 150, Nothing, Part1LowerFloor},

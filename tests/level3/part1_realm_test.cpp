@@ -624,4 +624,128 @@ TEST_F(RealmAfterTheFight, AShotIntoABoxFreesItsExtraUnderItsBurstAndTheExtraSet
 
 }  // namespace
 
+// The drops of the realm's last trio once the vampire has fallen, as the
+// realm's own zones run them: the trio's middle flyer (6330) carries them,
+// and only over its stretch, x 2180 .. 2332, does their count run; each drop
+// falls 3 lines a frame to line 700 and bursts there under its own key.
+namespace {
+
+using objecttest::Alive;
+using objecttest::Place;
+using objecttest::Xof;
+using objecttest::Yof;
+
+constexpr int kCarrier = 6330, kDrops[3] = {6388, 6389, 6390};
+
+class RealmFlyerDrops : public Part1RealmTest {
+ protected:
+  void SetUp() override {
+    Part1RealmTest::SetUp();
+    S(kVampireBeaten) = 3;  // the vampire's fight is over
+    S(kWayHomeTaken) = 1;
+    V(kVampireBeatenVar) = 1;
+    ImageSlots[211] = flat_;  // the flyers keep their line, 634
+    FixedRandomMode = 1;
+    for (Slot run : {kRealmTrioARun, kRealmTrioBRun, kRealmTrioCRun}) S(run) = -100000;  // the other trios away
+    View(2200, 480);  // in the trio's zone, the hero above the drops
+  }
+  static void Frame() {
+    RealmFrame();
+    objecttest::Reap();
+  }
+  // The drop keys made in one frame.
+  static std::vector<int> DropsMade() {
+    std::vector<int> made;
+    for (int key : objecttest::Changes(Frame).created)
+      if (std::find(std::begin(kDrops), std::end(kDrops), key) != std::end(kDrops)) made.push_back(key);
+    return made;
+  }
+  std::uint8_t flat_[120] = {};
+};
+
+// The carrier comes in from the left, a step of 2 units every second frame
+// (on the odd units from 2145); its count goes up by one each frame it is
+// over the stretch and never outside it. The drops leave it in the frames
+// the count is 2, 9 and 16, with the carrier at 2181, 2189 and 2195, 10 units
+// right of it and 28 lines below; no drop is made off the stretch, and the
+// last ones fall on after the carrier has passed it.
+TEST_F(RealmFlyerDrops, TheDropsLeaveTheirCarrierOnlyOverItsStretch) {
+  struct Made {
+    int key, carrier_x;
+  };
+  std::vector<Made> made;
+  bool seen = false;
+  int frames = 0;
+  for (; frames < 400; ++frames) {
+    const int count = S(kRealmFlyerDrops);
+    const std::vector<int> keys = DropsMade();
+    if (!Alive(kCarrier)) {
+      ASSERT_TRUE(keys.empty());
+      if (seen) break;
+      continue;
+    }
+    seen = true;
+    const int x = Xof(kCarrier);
+    const bool over = 2180 <= x && x <= 2332, rose = S(kRealmFlyerDrops) == count + 1;
+    SCOPED_TRACE(testing::Message() << "carrier at " << x << ", count " << count);
+    if (over) {
+      EXPECT_TRUE(rose || S(kRealmFlyerDrops) < 0);
+    } else {
+      EXPECT_FALSE(rose);
+      EXPECT_TRUE(keys.empty());
+    }
+    for (int key : keys) {
+      made.push_back({key, x});
+      EXPECT_EQ((Place{Xof(key), Yof(key)}), (Place{x + 10, Yof(kCarrier) + 28 + 3}));
+    }
+  }
+  ASSERT_TRUE(seen);
+  ASSERT_LT(frames, 400) << "the carrier never left";
+  ASSERT_GE(made.size(), 3u);
+  const int first_at[3] = {2181, 2189, 2195};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(made[std::size_t(i)].key, kDrops[i]);
+    EXPECT_EQ(made[std::size_t(i)].carrier_x, first_at[i]);
+  }
+  // Past the stretch: what still falls bursts on line 700, nothing new.
+  for (int n = 0; n < 20; ++n) EXPECT_TRUE(DropsMade().empty());
+  for (int key : kDrops) EXPECT_FALSE(Alive(key)) << key;
+}
+
+// West of x 2070 the trio crashes, the carrier in its own burst (206 .. 208):
+// the drop it let go falls on and bursts on line 700 under 209, and no other
+// comes; at 2070 the carrier flies on and lets the next one go 7 frames on.
+TEST_F(RealmFlyerDrops, WestOf2070TheCarrierCrashesAndItsDropFallsOn) {
+  for (const int west : {2070, 2069}) {
+    SCOPED_TRACE(west);
+    std::fill(ScriptSlots, ScriptSlots + kScriptSlotCount, 0);
+    for (Slot run : {kRealmTrioARun, kRealmTrioBRun, kRealmTrioCRun}) S(run) = -100000;
+    SpriteCount = 0;
+    View(2200, 480);
+    ASSERT_LT(objecttest::RunUntil([] { return Alive(kDrops[0]); }, 100, Frame), 100);
+    View(west, 480);
+    const int y = Yof(kDrops[0]);
+    const objecttest::Change c = objecttest::Changes(Frame);
+    const bool crash = west == 2069;
+    EXPECT_EQ(Alive(kCarrier), !crash);
+    for (int b : {206, 207, 208}) EXPECT_EQ(std::count(c.created.begin(), c.created.end(), b), crash ? 1 : 0) << b;
+    EXPECT_EQ(Yof(kDrops[0]), y + 3) << "falls on";
+    const int x = Xof(kDrops[0]);
+    std::vector<int> later;
+    bool burst = false;
+    for (int n = 2; n <= 40; ++n) {
+      if (!DropsMade().empty()) later.push_back(n);
+      if (!burst && !Alive(kDrops[0])) {
+        burst = true;
+        ASSERT_TRUE(Alive(209));
+        EXPECT_EQ((Place{Xof(209), Yof(209)}), (Place{x - 4, 698})) << "3 lines short of where it passed 700";
+      }
+    }
+    EXPECT_TRUE(burst);
+    EXPECT_EQ(later, crash ? std::vector<int>() : std::vector<int>({7, 14}));
+  }
+}
+
+}  // namespace
+
 }  // namespace level3test

@@ -181,8 +181,7 @@ TEST_F(StalkerTest, TheStepCountOfNinePutsThePairBack) {
 }
 
 // The top room's first trio on arguments of the test's own: a straight curve,
-// either side, a pause of 24 (the level's is 30) and a crash with no spare
-// slots.
+// either side and a pause of 24 (the level's flies right and pauses 30).
 class SineFlyerTrioWithTestArguments : public Part1Test {
  protected:
   void SetUp() override {
@@ -209,30 +208,6 @@ class SineFlyerTrioWithTestArguments : public Part1Test {
                    .phase = kTopTrioAPhase,
                    .base_y = kTopTrioABaseY,
                    .pause = 24});
-  }
-  // The crash of the trio past x 1876, its unused slots none.
-  static void Crash(int side) {
-    SineFlyerTrioCrash({.k1 = 6401,
-                        .k2 = 6402,
-                        .k3 = 6403,
-                        .k4 = 6404,
-                        .k5 = 6405,
-                        .k6 = 6406,
-                        .side = side,
-                        .run = kTopTrioARun,
-                        .state1 = kTopTrioAState1,
-                        .state2 = kTopTrioAState2,
-                        .state3 = kTopTrioARun + 3,
-                        .unused1 = kNoSlot,
-                        .unused2 = kNoSlot,
-                        .unused3 = kNoSlot,
-                        .unused4 = kNoSlot,
-                        .unused5 = kNoSlot,
-                        .unused6 = 0,
-                        .crash_x = 1876,
-                        .burst1 = 206,
-                        .burst2 = 207,
-                        .burst3 = 208});
   }
   std::uint8_t curve_[120];
 };
@@ -452,30 +427,101 @@ TEST_F(SineFlyerTrioWithTestArguments, AFlyerPastTheViewBothHalvesOffScreenIsGon
   EXPECT_TRUE(Alive(6403));
 }
 
-TEST_F(SineFlyerTrioWithTestArguments, CrashBeyondItsXWithItsBurstAndSound) {
-  const struct {
-    int side, front_x;
-    bool crashes;
-  } cases[] = {{0, 1875, true}, {0, 1876, false}, {1, 1877, true}, {1, 1876, false}};
-  for (const auto& c : cases) {
-    SpriteCount = 0;
-    StopAllSamples();
-    for (int s = 763; s <= 765; ++s) ScriptSlots[s] = 0;
-    Sprite(6403, c.front_x, 800);
-    Sprite(6404, c.front_x + 10, 800);
-    S(kTopTrioARun) = 1;
-    Crash(c.side);
-    EXPECT_EQ(S(kTopTrioAState2), c.crashes ? -1 : 0) << c.side << " " << c.front_x;
-    EXPECT_EQ(FindSprite(207) >= 0, c.crashes);
-    if (c.crashes) {
-      EXPECT_EQ(Y(207), 808);
-    }
-    EXPECT_EQ(SampleChannel(22) != -1, c.crashes);
+// The trios' crash as the parts' own zones run it: the top room's first trio
+// (flying right) and the realm's east trio (flying left), each on a flat
+// curve with the view where the flyer is on screen and no trio starts, the
+// first and last flyers gone. The middle flyer flies 2 fine pixels a frame,
+// a step of 2 units every second frame: put where the frame's step brings it
+// onto its crash line or a unit past it, it crashes past the line in its own
+// burst and sound, and not on it.
+class TrioCrashes : public Part1Test {
+ protected:
+  void SetUp() override {
+    Part1Test::SetUp();
+    ImageSlots[211] = flat_;
   }
-  S(kTopTrioARun) = 0;  // not running: nothing
+  std::uint8_t flat_[120] = {};
+};
+
+TEST_F(TrioCrashes, EachCrashesPastItsLineInItsOwnBurstAndSound) {
+  const struct {
+    const char* name;
+    void (*frame)();
+    void (*state)();
+    int view_x, view_y;
+    Slot run, others[2], middle;  // the states of the first and last flyer, and the middle one's
+    int front, line, burst;
+    int side, crash_x;  // crashes right (1) or left (0) of crash_x
+  } trios[] = {
+      {"top room, first",
+       Part1UpperHouse,
+       [] {},
+       1790,
+       750,
+       kTopTrioARun,
+       {kTopTrioAState1, Slot(kTopTrioARun + 3)},
+       kTopTrioAState2,
+       6403,
+       764,
+       207,
+       1,
+       1876},
+      {"realm, east",
+       Part1Realm,
+       [] {
+         VampireRealm = 1;
+         VampireSetRead = 1;
+         S(kVampireBeaten) = 3;
+         S(kWayHomeTaken) = 1;
+         S(kRealmTrioABaseY) = 692;
+       },
+       2400,
+       660,
+       kRealmTrioARun,
+       {Slot(kRealmTrioARun + 1), Slot(kRealmTrioARun + 3)},
+       Slot(kRealmTrioARun + 2),
+       6370,
+       692,
+       201,
+       0,
+       2468},
+  };
+  for (const auto& t : trios) {
+    for (const bool past : {false, true}) {
+      const int h = t.side == 1 ? 1 : -1, at = t.crash_x + (past ? h : 0);
+      SCOPED_TRACE(testing::Message() << t.name << ", brought to " << at);
+      std::fill(ScriptSlots, ScriptSlots + kScriptSlotCount, 0);
+      for (Slot run : {kTopTrioBRun, kRiderTrioRun, kCeilingTrioRun}) S(run) = -100000;
+      SpriteCount = 0;
+      StopAllSamples();
+      t.state();
+      View(t.view_x, t.view_y);
+      for (int half : {0, 1}) {
+        Sprite(t.front + half, at - 2 * h + 10 * half, t.line);
+        SpriteFineX[FindSprite(t.front + half)] = t.side == 1 ? 2 : 0;  // the step comes this frame
+      }
+      S(t.run) = 1;
+      for (Slot gone : t.others) S(gone) = -1;
+      t.frame();
+      ClearBlockQueue();
+      EXPECT_EQ(S(t.middle), past ? -1 : 0);
+      EXPECT_EQ(Alive(t.front), !past);
+      EXPECT_EQ(Alive(t.front + 1), !past);
+      ASSERT_EQ(Alive(t.burst), past);
+      if (past) {
+        EXPECT_EQ(Y(t.burst), t.line + 8);
+      }
+      EXPECT_EQ(SampleChannel(22) != -1, past);
+    }
+  }
+  // A trio not running does not crash: the top room's, the view clear of
+  // where it starts.
+  std::fill(ScriptSlots, ScriptSlots + kScriptSlotCount, 0);
+  for (Slot run : {kTopTrioBRun, kRiderTrioRun, kCeilingTrioRun}) S(run) = -100000;
   SpriteCount = 0;
-  Sprite(6401, 100, 800);
-  Crash(0);
+  View(1790, 750);
+  Sprite(6401, 1900, 764);
+  Part1UpperHouse();
   EXPECT_TRUE(Alive(6401));
 }
 
