@@ -597,11 +597,6 @@ namespace {
 // Where a sprite is.
 Place Where(int key) { return {Xof(key), Yof(key)}; }
 
-void Fresh() {
-  ResetSpriteTable();
-  for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
-}
-
 std::vector<Place> Places(const std::vector<int>& keys) {
   std::vector<Place> out;
   for (int k : keys) out.push_back(Alive(k) ? Where(k) : Place{-1, -1});
@@ -630,7 +625,7 @@ const std::vector<ObjectRow>& Level5Part1BandRows() {
          };
          for (const Edge& e : edges) {
            SCOPED_TRACE(testing::Message() << "inside " << e.inside_x << "," << e.inside_y);
-           Fresh();
+           Afresh();
            View(300, 300);
            objecttest::RunUntil([&] { return Gone(nuts).empty(); }, 3, Zones);
            ASSERT_EQ(Gone(nuts), std::vector<int>{}) << "the monkeys hold their nuts at home";
@@ -666,7 +661,7 @@ const std::vector<ObjectRow>& Level5Part1BandRows() {
          };
          for (const Case& c : cases) {
            SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-           Fresh();
+           Afresh();
            S(kCabinRoute) = 1;
            View(c.x, c.y);
            Zones();
@@ -676,7 +671,7 @@ const std::vector<ObjectRow>& Level5Part1BandRows() {
            }
          }
          // Set off, it falls on with the view out of its band, to the floor.
-         Fresh();
+         Afresh();
          S(kCabinRoute) = 1;
          View(1344, 994);
          Zones();
@@ -687,7 +682,7 @@ const std::vector<ObjectRow>& Level5Part1BandRows() {
          EXPECT_FALSE(Alive(7162));
          EXPECT_EQ(S(kFallingArrowState), 18);
          // Another route taken, the lift cave is not run: the arrow is held.
-         Fresh();
+         Afresh();
          S(kCabinRoute) = 1;
          View(1344, 994);
          Zones();
@@ -703,7 +698,7 @@ const std::vector<ObjectRow>& Level5Part1BandRows() {
       {"whale_swims_only_on_the_second_route_and_its_teleporter_goes_off_it_on_lines_1502_to_1504",
        [] {
          const std::vector<int> whale = {7166, 7167, 7168};
-         Fresh();
+         Afresh();
          S(kCabinRoute) = 2;
          View(1600, 900);
          Zones();
@@ -729,7 +724,7 @@ const std::vector<ObjectRow>& Level5Part1BandRows() {
                       {1503, 1, false}, {1503, 3, false}, {1503, 2, true}};
          for (const Case& c : cases) {
            SCOPED_TRACE(testing::Message() << "line " << c.y << " route " << c.route);
-           Fresh();
+           Afresh();
            S(kCabinRoute) = 2;
            S(kWhaleHits) = -1;
            View(1600, 900);
@@ -757,7 +752,7 @@ const std::vector<ObjectRow>& Level5Part1BandRows() {
            };
            for (const Case& c : cases) {
              SCOPED_TRACE(testing::Message() << a.key << " at " << c.x << "," << c.y);
-             Fresh();
+             Afresh();
              S(kCabinRoute) = 3;
              StartDelay = 0;  // the route's teleporter stays still
              View(c.x, c.y);
@@ -770,7 +765,7 @@ const std::vector<ObjectRow>& Level5Part1BandRows() {
          }
          // Come up, the first rises on with the view back left of its
          // trigger; off the route it is held.
-         Fresh();
+         Afresh();
          S(kCabinRoute) = 3;
          StartDelay = 0;
          View(1753, 1123);
@@ -790,7 +785,7 @@ const std::vector<ObjectRow>& Level5Part1BandRows() {
                       {1503, 1, false}, {1503, 2, false}, {1503, 3, true}};
          for (const Case& c : cases) {
            SCOPED_TRACE(testing::Message() << "line " << c.y << " route " << c.route);
-           Fresh();
+           Afresh();
            S(kCabinRoute) = 3;
            StartDelay = 0;
            View(1753, 1123);
