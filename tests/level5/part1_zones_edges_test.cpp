@@ -580,3 +580,229 @@ TEST_F(Level5Part1SpotTest, EachLiftLivesBetweenTheEndsOfItsZone) {
 
 }  // namespace
 }  // namespace level5test
+
+// -------------------------------------------------------------------------
+// The objects of the first part that the part's zones make or run only
+// while the view is in a band or the way below the cabin is taken: the
+// tree monkeys' nuts, the arrow of the lift cave, the whale cave and the
+// rising arrows of the third route. Each band walked across its edges with
+// the objects made by the zones themselves: one step inside they are made
+// or run on, one step outside they are not made or held where they are, and
+// where the part takes them away (the bands right of and below the shore,
+// the line band at 1502 below the routes) they go.
+
+namespace level5test {
+namespace {
+
+// Where a sprite is.
+Place Where(int key) { return {Xof(key), Yof(key)}; }
+
+std::vector<Place> Places(const std::vector<int>& keys) {
+  std::vector<Place> out;
+  for (int k : keys) out.push_back(Alive(k) ? Where(k) : Place{-1, -1});
+  return out;
+}
+
+std::vector<int> Gone(const std::vector<int>& keys) {
+  std::vector<int> out;
+  for (int k : keys)
+    if (!Alive(k)) out.push_back(k);
+  return out;
+}
+
+const std::vector<ObjectRow>& Level5Part1BandRows() {
+  static const std::vector<ObjectRow> rows = {
+      {"tree_nuts_run_up_to_x_810_and_line_610_are_held_past_them_and_taken_away_at_x_812_and_line_612",
+       [] {
+         const std::vector<int> nuts = {7023, 7024, 7025, 7026};
+         struct Edge {
+           int inside_x, inside_y, held_x, held_y;
+           int band_x, band_y;  // -1: the zones take nothing away past this edge
+         } edges[] = {
+             {810, 300, 811, 300, 812, 300},
+             {300, 610, 300, 611, 300, 612},
+             {45, 300, 44, 300, -1, -1},
+         };
+         for (const Edge& e : edges) {
+           SCOPED_TRACE(testing::Message() << "inside " << e.inside_x << "," << e.inside_y);
+           Afresh();
+           View(300, 300);
+           objecttest::RunUntil([&] { return Gone(nuts).empty(); }, 3, Zones);
+           ASSERT_EQ(Gone(nuts), std::vector<int>{}) << "the monkeys hold their nuts at home";
+           View(e.inside_x, e.inside_y);
+           Zones();
+           std::vector<Place> before = Places(nuts);
+           Zones();
+           ASSERT_EQ(Gone(nuts), std::vector<int>{}) << "one step inside";
+           const std::vector<Place> after = Places(nuts);
+           for (std::size_t i = 0; i < nuts.size(); ++i)
+             EXPECT_NE(after[i], before[i]) << nuts[i] << " runs on one step inside";
+           View(e.held_x, e.held_y);
+           before = Places(nuts);
+           for (int f = 0; f < 3; ++f) Zones();
+           EXPECT_EQ(Places(nuts), before) << "one step outside: held where they are";
+           if (e.band_x < 0) continue;
+           View(e.band_x, e.band_y);
+           Zones();
+           EXPECT_EQ(Gone(nuts), nuts) << "in the band: taken away";
+           View(300, 300);
+           Zones();
+           EXPECT_EQ(Gone(nuts), std::vector<int>{}) << "back home: made again";
+         }
+       }},
+      {"lift_cave_arrow_is_set_off_only_on_lines_964_to_1004_right_of_1338_left_of_1355_and_falls_on_out_of_it",
+       [] {
+         struct Case {
+           int x, y;
+           bool made;
+         } cases[] = {
+             {1339, 994, true}, {1338, 994, false}, {1354, 994, true},  {1355, 994, false},
+             {1344, 964, true}, {1344, 963, false}, {1344, 1004, true}, {1344, 1005, false},
+         };
+         for (const Case& c : cases) {
+           SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+           Afresh();
+           S(kCabinRoute) = 1;
+           View(c.x, c.y);
+           Zones();
+           ASSERT_EQ(Alive(7162), c.made);
+           if (c.made) {
+             EXPECT_EQ(Where(7162), Place({1420, 1021}));
+           }
+         }
+         // Set off, it falls on with the view out of its band, to the floor.
+         Afresh();
+         S(kCabinRoute) = 1;
+         View(1344, 994);
+         Zones();
+         ASSERT_TRUE(Alive(7162));
+         View(1400, 900);
+         EXPECT_EQ(YTrack(7162, 3, Zones), (std::vector<int>{1023, 1025, 1027}));
+         objecttest::RunUntil([] { return !Alive(7162); }, 100, Zones);
+         EXPECT_FALSE(Alive(7162));
+         EXPECT_EQ(S(kFallingArrowState), 18);
+         // Another route taken, the lift cave is not run: the arrow is held.
+         Afresh();
+         S(kCabinRoute) = 1;
+         View(1344, 994);
+         Zones();
+         Zones();
+         const Place held = Where(7162);
+         for (int route : {0, 2, 3}) {
+           S(kCabinRoute) = route;
+           Zones();
+           ASSERT_TRUE(Alive(7162)) << "route " << route;
+           EXPECT_EQ(Where(7162), held) << "route " << route;
+         }
+       }},
+      {"whale_swims_only_on_the_second_route_and_its_teleporter_goes_off_it_on_lines_1502_to_1504",
+       [] {
+         const std::vector<int> whale = {7166, 7167, 7168};
+         Afresh();
+         S(kCabinRoute) = 2;
+         View(1600, 900);
+         Zones();
+         ASSERT_EQ(Gone(whale), std::vector<int>{});
+         EXPECT_EQ(Where(7166), Place({1764, 1058}));
+         Zones();
+         EXPECT_EQ(Where(7166), Place({1764, 1056})) << "it rises on its route";
+         for (int route : {0, 1, 3}) {
+           S(kCabinRoute) = route;
+           Zones();
+           EXPECT_EQ(Gone(whale), std::vector<int>{}) << "route " << route;
+           EXPECT_EQ(Where(7166), Place({1764, 1056})) << "held off its route: route " << route;
+         }
+         S(kCabinRoute) = 2;
+         Zones();
+         EXPECT_EQ(Where(7166), Place({1764, 1054}));
+         // The whale dead, its teleporter rises at (1750, 1003); off the
+         // route, the view on lines 1502 to 1504 takes it away.
+         struct Case {
+           int y, route;
+           bool kept;
+         } cases[] = {{1501, 0, true},  {1502, 0, false}, {1504, 0, false}, {1505, 0, true},
+                      {1503, 1, false}, {1503, 3, false}, {1503, 2, true}};
+         for (const Case& c : cases) {
+           SCOPED_TRACE(testing::Message() << "line " << c.y << " route " << c.route);
+           Afresh();
+           S(kCabinRoute) = 2;
+           S(kWhaleHits) = -1;
+           View(1600, 900);
+           Zones();
+           ASSERT_TRUE(Alive(7165));
+           ASSERT_EQ(Where(7165), Place({1750, 1003}));
+           S(kCabinRoute) = c.route;
+           View(1200, c.y);
+           Zones();
+           EXPECT_EQ(Alive(7165), c.kept);
+         }
+       }},
+      {"route_arrows_come_up_only_with_the_view_past_their_triggers_on_lines_974_to_1272_and_run_on_out_of_it",
+       [] {
+         struct Arrow {
+           int key, trigger_x, x;
+         } arrows[] = {{7179, 1752, 1834}, {7180, 1780, 1870}, {7181, 1817, 1906}, {7182, 1838, 1936}};
+         for (const Arrow& a : arrows) {
+           struct Case {
+             int x, y;
+             bool made;
+           } cases[] = {
+               {a.trigger_x, 1123, false},   {a.trigger_x + 1, 1123, true}, {a.trigger_x + 1, 973, false},
+               {a.trigger_x + 1, 974, true}, {a.trigger_x + 1, 1272, true}, {a.trigger_x + 1, 1273, false},
+           };
+           for (const Case& c : cases) {
+             SCOPED_TRACE(testing::Message() << a.key << " at " << c.x << "," << c.y);
+             Afresh();
+             S(kCabinRoute) = 3;
+             StartDelay = 0;  // the route's teleporter stays still
+             View(c.x, c.y);
+             Zones();
+             ASSERT_EQ(Alive(a.key), c.made);
+             if (c.made) {
+               EXPECT_EQ(Where(a.key), Place({a.x, 1231}));
+             }
+           }
+         }
+         // Come up, the first rises on with the view back left of its
+         // trigger; off the route it is held.
+         Afresh();
+         S(kCabinRoute) = 3;
+         StartDelay = 0;
+         View(1753, 1123);
+         Zones();
+         ASSERT_TRUE(Alive(7179));
+         View(1700, 1123);
+         EXPECT_EQ(YTrack(7179, 3, Zones), (std::vector<int>{1230, 1229, 1228}));
+         S(kCabinRoute) = 0;
+         View(1753, 1123);
+         EXPECT_EQ(YTrack(7179, 2, Zones), (std::vector<int>{1228, 1228}));
+         // Its teleporter at (1936, 1203) is taken away off the route on
+         // lines 1502 to 1504.
+         struct Case {
+           int y, route;
+           bool kept;
+         } cases[] = {{1501, 0, true},  {1502, 0, false}, {1504, 0, false}, {1505, 0, true},
+                      {1503, 1, false}, {1503, 2, false}, {1503, 3, true}};
+         for (const Case& c : cases) {
+           SCOPED_TRACE(testing::Message() << "line " << c.y << " route " << c.route);
+           Afresh();
+           S(kCabinRoute) = 3;
+           StartDelay = 0;
+           View(1753, 1123);
+           Zones();
+           ASSERT_TRUE(Alive(7186));
+           ASSERT_EQ(Where(7186), Place({1936, 1203}));
+           S(kCabinRoute) = c.route;
+           View(1200, c.y);
+           Zones();
+           EXPECT_EQ(Alive(7186), c.kept);
+         }
+       }},
+  };
+  return rows;
+}
+
+LEVEL5_OBJECT_TABLE(Level5Part1Bands, Part1MapTest, Level5Part1BandRows());
+
+}  // namespace
+}  // namespace level5test

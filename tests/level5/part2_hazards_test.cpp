@@ -294,20 +294,36 @@ TEST_F(Part2HazardTest, LavaBallBurstsAfterItsTableRunsOut) {
   }
 }
 
-TEST_F(Part2HazardTest, HopArcCountsBeforeItsExtraExistsAndGoesOnFromThatCount) {
+// The cliff spot's extra 19 (the cliff top's script, which runs right of
+// x 1995): its hop counts on while the view is left of the extra's zone, so
+// the extra, laid at (2508, 400) once the view is in the zone, goes on
+// from that count.
+TEST_F(Part2HazardTest, CliffSpotExtraHopCountsBeforeItLiesAndGoesOnFromThatCount) {
+  S(kCliffSpot) = 1;  // the block hook opened it
   S(kCliffSpotHop) = 0;
-  for (int i = 0; i < 6; ++i) ExtraHopArc(19, kCliffSpotHop, 400, -1);
+  View(1997, 300);
+  for (int i = 0; i < 6; ++i) Part2Frame();
   EXPECT_EQ(S(kCliffSpotHop), 6);
-  ASSERT_EQ(PlaceExtra(ExtraImages[19], 19, 2508, 380), 0);
-  const int e = PlacedExtras[FindPlacedExtra(19)].sprite;
-  std::vector<int> ys;
-  while (S(kCliffSpotHop) >= 0 && ys.size() < 40) {
-    ExtraHopArc(19, kCliffSpotHop, 400, -1);
-    ys.push_back(SpriteY[e]);
+  ASSERT_LT(FindPlacedExtra(19), 0) << "not laid left of its zone";
+  View(2300, 300);
+  std::vector<objecttest::Place> hop;
+  while (S(kCliffSpotHop) >= 0 && hop.size() < 40) {
+    Part2Frame();
+    ASSERT_GE(FindPlacedExtra(19), 0);
+    const int e = PlacedExtras[FindPlacedExtra(19)].sprite;
+    hop.push_back({2 * SpriteX[e] + SpriteFineX[e], SpriteY[e]});
   }
-  // K 7: -2; 8..10: -1; 11..13: +1; then +2 to the floor.
-  EXPECT_EQ((std::vector<int>(ys.begin(), ys.begin() + 8)), (std::vector<int>{378, 377, 376, 375, 376, 377, 378, 380}));
-  EXPECT_EQ(ys.back(), 400);
+  // K 7: up 2, left 1 pixel; 8..10: up 1, left 2; 11..13: down 1, left 2;
+  // then down 2, left 1, to the floor at 400.
+  const int x = 2 * 2508;
+  EXPECT_EQ(hop, (std::vector<objecttest::Place>{{x - 1, 398},
+                                                 {x - 3, 397},
+                                                 {x - 5, 396},
+                                                 {x - 7, 395},
+                                                 {x - 9, 396},
+                                                 {x - 11, 397},
+                                                 {x - 13, 398},
+                                                 {x - 14, 400}}));
   EXPECT_EQ(S(kCliffSpotHop), -1);
 }
 

@@ -15,6 +15,12 @@
 namespace level5test {
 namespace {
 
+// The sprites and the script's slots as at the part's start.
+void Afresh() {
+  ResetSpriteTable();
+  for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+}
+
 // The mine cave's zone, with the view at home at (2300, 1800).
 void WalkMineCave(std::vector<int> keys, std::vector<Appearing> appear) {
   WalkZone({2100, 2700, 1550, 2100, 2300, 1800, kAll, std::move(keys), {}, 2, [] {}, std::move(appear)});
@@ -236,6 +242,63 @@ const std::vector<ObjectRow>& Part2EdgeRows() {
          // It starts from the cliff's top only with the view right of 2611;
          // taken away in the band, it falls afresh from there.
          WalkZone({2400, 2800, 400, 800, 2700, 600, kAll, {7266}, {}, 1, [] {}, {{7266, 2718, 319}}});
+       }},
+      {"rolling_rock_sets_off_only_with_the_view_right_of_2611_and_rolls_on_left_of_it",
+       [] {
+         for (int x : {2611, 2612}) {
+           SCOPED_TRACE(x);
+           Afresh();
+           View(x, 600);
+           for (int f = 0; f < 3; ++f) ScriptFrame();
+           ASSERT_EQ(Alive(7266), x >= 2612);
+         }
+         // Set off, it falls on with the view back left of 2612.
+         View(2611, 600);
+         EXPECT_EQ(YTrack(7266, 2, ScriptFrame), (std::vector<int>{319 + 3 * 6, 319 + 4 * 6}));
+       }},
+      {"arena_key_15",
+       [] {
+         // The machine wrecked, its key lies at (3148, 2081); the script runs
+         // the arena only right of x 2880, so its left edge is not reached and
+         // there the key stays where it lies.
+         WalkZone({2800, 3500, 1850, 2000, 3000, 1950, kRight | kTop | kBottom, {}, {{15, 3148, 2081}}, 1, [] {
+                     S(kArena) = -1;
+                     S(kBottleHits) = -100;
+                   }});
+         View(2880, 1950);
+         ScriptFrame();
+         EXPECT_EQ(ExtraAt(15), Place({3148, 2081}));
+       }},
+      {"bottle_in_flight_is_held_just_outside_the_arena_and_taken_away_in_its_bands",
+       [] {
+         struct Edge {
+           int held_x, held_y;
+           int band_x, band_y;  // -1: the script does not reach this band
+         } edges[] = {
+             {3000, 1855, 3000, 1854},
+             {3000, 1995, 3000, 1996},
+             {3495, 1950, 3496, 1950},
+             {2880, 1950, -1, -1},
+         };
+         for (const Edge& e : edges) {
+           SCOPED_TRACE(testing::Message() << "held at " << e.held_x << "," << e.held_y);
+           Afresh();
+           S(kArena) = -1;  // the fight is on
+           S(kBottleCycle) = 59;
+           View(3000, 1950);
+           ScriptFrame();
+           ASSERT_TRUE(Alive(7627)) << "thrown";
+           View(e.held_x, e.held_y);
+           const Place held = At(7627);
+           ScriptFrame();
+           ScriptFrame();
+           ASSERT_TRUE(Alive(7627));
+           EXPECT_EQ(At(7627), held);
+           if (e.band_x < 0) continue;
+           View(e.band_x, e.band_y);
+           ScriptFrame();
+           EXPECT_FALSE(Alive(7627)) << "in the band: taken away";
+         }
        }},
       {"arrow_cave_arrows",
        [] {
