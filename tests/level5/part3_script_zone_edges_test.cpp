@@ -398,6 +398,65 @@ const std::vector<ObjectRow>& Part3WalkRows() {
                    {{7793, 3670, 3293}}});
          WalkZone({3000, 3900, 2300, 3800, 3400, 3000, kAll, {}, {{1, 3720, 3329}, {5, 3732, 3328}}, 1, last_step});
        }},
+      {"crab_shells_and_swimmer_bombs_taken_away_in_the_band",
+       [] {
+         // Thrown or dropped, they go with their thrower in its zone's band
+         // and are not made again one step back inside (only a hit throws
+         // the shells, only the swimmer's next pass drops a bomb).
+         struct Thrown {
+           const char* what;
+           int hx, hy, band_y;
+           std::vector<int> keys;
+           void (*start)();
+         } thrown[] = {
+             {"crab 1's shells",
+              2300,
+              2300,
+              1802,
+              {7007, 7008, 7009},
+              [] {
+                ScriptFrame();
+                S(kPart3Crab1State) = 1;
+              }},
+             {"crab 2's shells",
+              2300,
+              2300,
+              1802,
+              {7010, 7011, 7012},
+              [] {
+                ScriptFrame();
+                S(kPart3Crab2State) = 1;
+              }},
+             {"crab 3's shells",
+              2300,
+              2300,
+              1802,
+              {7013, 7014, 7015},
+              [] {
+                ScriptFrame();
+                S(kPart3Crab3State) = 1;
+              }},
+             {"swimmer 1's bomb", 1750, 2200, 1802, {7705}, [] {}},
+             {"swimmer 2's bomb", 1750, 2200, 1802, {7708}, [] {}},
+             {"swimmer 3's bomb", 1750, 2600, 2002, {7711}, [] {}},
+             {"swimmer 4's bomb", 1750, 2600, 2002, {7714}, [] {}},
+         };
+         for (const Thrown& t : thrown) {
+           SCOPED_TRACE(t.what);
+           ResetSpriteTable();
+           FishArenaState = 2;
+           View(t.hx, t.hy);
+           t.start();
+           objecttest::RunUntil([&t] { return Alive(t.keys[0]); }, 400, ScriptFrame);
+           for (int key : t.keys) ASSERT_TRUE(Alive(key)) << key;
+           View(t.hx, t.band_y);
+           ScriptFrame();
+           for (int key : t.keys) EXPECT_FALSE(Alive(key)) << key << " in the band";
+           View(t.hx, t.band_y + 4);
+           ScriptFrame();
+           for (int key : t.keys) EXPECT_FALSE(Alive(key)) << key << " back inside";
+         }
+       }},
   };
   return rows;
 }
