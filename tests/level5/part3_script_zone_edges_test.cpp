@@ -457,6 +457,50 @@ const std::vector<ObjectRow>& Part3WalkRows() {
            for (int key : t.keys) EXPECT_FALSE(Alive(key)) << key << " back inside";
          }
        }},
+      {"shots_in_flight_taken_away_in_the_band",
+       [] {
+         // A shot goes with its shooter in the band at the top of their
+         // zone and is not there one step outside it.
+         struct Shot {
+           const char* what;
+           int hx, hy, band_y, key;
+           void (*prepare)();
+         } shots[] = {
+             {"west X creature's shot", 1950, 3250, 3002, 7732, [] {}},
+             {"first chaser's shot", 2400, 3250, 3002, 7733, [] {}},
+             {"second chaser's shot", 2400, 3250, 3002, 7738, [] {}},
+             {"RM creature's first shot", 3400, 2763, 2502, 7682,
+              [] {
+                Level5ScrollStep = 4;
+                AutoScrollDirection = -100;
+                S(kPoolSwarmHits) = -100;
+              }},
+             {"first RS creature's first shot", 3250, 2650, 2202, 7682,
+              [] {
+                Level5ScrollStep = 7;
+                AutoScrollDirection = -99;
+              }},
+             {"second RS creature's first shot", 3500, 3400, 3002, 7682,
+              [] {
+                Level5ScrollStep = 11;
+                AutoScrollDirection = -99;
+              }},
+         };
+         for (const Shot& t : shots) {
+           SCOPED_TRACE(t.what);
+           ResetSpriteTable();
+           t.prepare();
+           View(t.hx, t.hy);
+           objecttest::RunUntil([&t] { return Alive(t.key); }, 400, ScriptFrame);
+           ASSERT_TRUE(Alive(t.key));
+           View(t.hx, t.band_y);
+           ScriptFrame();
+           EXPECT_FALSE(Alive(t.key)) << "in the band";
+           View(t.hx, t.band_y + 3);
+           ScriptFrame();
+           EXPECT_FALSE(Alive(t.key)) << "one step outside";
+         }
+       }},
   };
   return rows;
 }
