@@ -584,8 +584,8 @@ void WestShaftQuiet() {
 // The dive's hold on the stick and the view's mode.
 std::string DiveState() { return std::to_string(JoyX) + " " + std::to_string(JoyY) + " " + std::to_string(CameraMode); }
 
-// Swimming to the dive, the stick let go (its thresholds those of the
-// keyboard, all apart).
+// Swimming to the dive: the stick's thresholds those of the keyboard, all
+// apart, and the stick at a value the dive never writes.
 void ToTheDive() {
   KeyboardMode = 1;
   SetKeyboardStickLimits();
