@@ -464,24 +464,13 @@ const std::vector<CostRow>& EnergyCostTest::Rows() {
          StraightDart(kBig[0], kBig[1], kBig[2], kBig[3], 7323, 0, 0, 9999, 0, kDart1, 80, 204);
        },
        kAtHero, kBeside},
-      {"part 2: the volley's projectile", 500,
+      {"part 2: the volley shaft's first projectile", 500,
        [](int x, int y) {
+         // The shaft's own first volley: its projectile, flying left, ends
+         // past x 2260, well left of the hero here.
+         View(2300, 1300);
          Put(7323, x, y);
-         ProjectileVolley({.x1 = kBig[0],
-                           .x2 = kBig[1],
-                           .y1 = kBig[2],
-                           .y2 = kBig[3],
-                           .k1 = 7323,
-                           .k2 = 7324,
-                           .x = 2328,
-                           .y = 1264,
-                           .limit_x = 0,
-                           .dx = -2,
-                           .slot = kVolley1Counter,
-                           .volleys = 10,
-                           .pause = 75,
-                           .b1 = 200,
-                           .b2 = 201});
+         Part2Frame();
        },
        kAtHero, kBeside},
       {"part 2: the fan of shots out of the wall", 500,

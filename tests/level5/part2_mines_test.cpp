@@ -2,6 +2,7 @@
 // fixture: the splinter and chain mines, the darts, the volleys, the fan and
 // the arrow from the ceiling.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "level5/part2_fixture.h"
@@ -111,6 +112,10 @@ TEST_F(Part2MineTest, DartsFlyLeftTwiceAsFastAsRightAndAPointDartNeverEnds) {
   }
 }
 
+// The routine's rhythm on a limit of the test's own (x 2300): each
+// projectile ends 14 frames after its launch, before its key's next launch,
+// so all twenty launches of the ten volleys are seen. The shaft's own volley
+// is in the next test.
 TEST_F(Part2MineTest, VolleysFireTwentyProjectilesThenPauseWithTestArguments) {
   View(2300, 1300);
   int fired = 0;
@@ -136,6 +141,28 @@ TEST_F(Part2MineTest, VolleysFireTwentyProjectilesThenPauseWithTestArguments) {
   }
   EXPECT_EQ(fired, 20);
   EXPECT_LT(S(kVolley1Counter), 0);
+}
+
+// The shaft's first volley as the part's script runs it: its projectiles
+// fly from x 2328 to past 2260, 35 frames, longer than a volley's 30, so a
+// key is still flying at its next launch and fires only every other volley:
+// ten projectiles, then the pause of 75 frames.
+TEST_F(Part2MineTest, TheShaftsFirstVolleyFiresEachKeyEveryOtherVolleyThenPauses) {
+  View(2300, 1300);
+  std::vector<std::pair<int, int>> launches;  // (frame, key)
+  for (int n = 1; n <= 300; ++n) {
+    const bool a = Alive(7323), b = Alive(7324);
+    Part2Frame();
+    if (!a && Alive(7323)) launches.push_back({n, 7323});
+    if (!b && Alive(7324)) launches.push_back({n, 7324});
+  }
+  std::vector<std::pair<int, int>> want;
+  for (int v = 0; v < 10; v += 2) {
+    want.push_back({30 * v + 3, 7323});
+    want.push_back({30 * v + 27, 7324});
+  }
+  EXPECT_EQ(launches, want);
+  EXPECT_EQ(S(kVolley1Counter), -75);
 }
 
 TEST_F(Part2MineTest, FanShooterFinishesItsVolleyAndRestartsOnlyWhenTheCreatureShowsWithTestArguments) {
