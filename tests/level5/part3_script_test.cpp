@@ -90,6 +90,12 @@ TEST_F(Part3ScriptTest, FishArenaLocksOnlyOnceNoShotFliesAndTheViewHasSettled) {
 }
 
 TEST_F(Part3ScriptTest, TheDiveHandsTheViewToTheScrollAndClosesTheEntrance) {
+  // The keyboard's thresholds, all apart, and the stick centred, so that a
+  // stick pushed anywhere but right and down shows.
+  KeyboardMode = 1;
+  SetKeyboardStickLimits();
+  JoyX = StickCentreX;
+  JoyY = StickCentreY;
   EdgeXAbsPos = 1790;
   EdgeYAbsPos = 3201;
   CameraMode = 1;
