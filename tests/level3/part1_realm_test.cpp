@@ -637,22 +637,17 @@ using objecttest::Yof;
 
 constexpr int kCarrier = 6330, kDrops[3] = {6388, 6389, 6390};
 
-class RealmFlyerDrops : public Part1RealmTest {
+class RealmFlyerDrops : public RealmAfterTheFight {
  protected:
   void SetUp() override {
-    Part1RealmTest::SetUp();
-    S(kVampireBeaten) = 3;  // the vampire's fight is over
-    S(kWayHomeTaken) = 1;
+    RealmAfterTheFight::SetUp();
     V(kVampireBeatenVar) = 1;
     ImageSlots[211] = flat_;  // the flyers keep their line, 634
     FixedRandomMode = 1;
     for (Slot run : {kRealmTrioARun, kRealmTrioBRun, kRealmTrioCRun}) S(run) = -100000;  // the other trios away
     View(2200, 480);  // in the trio's zone, the hero above the drops
   }
-  static void Frame() {
-    RealmFrame();
-    objecttest::Reap();
-  }
+  static void Frame() { RealmFrame(); }
   // The drop keys made in one frame.
   static std::vector<int> DropsMade() {
     std::vector<int> made;

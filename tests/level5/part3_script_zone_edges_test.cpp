@@ -7,6 +7,7 @@
 // script runs only within a bound of the view, with no zone of its own (the
 // west shaft's mines and path follower, the dive), is held one step outside
 // the bound and runs on one step inside.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -403,39 +404,22 @@ const std::vector<ObjectRow>& Part3WalkRows() {
          // Thrown or dropped, they go with their thrower in its zone's band
          // and are not made again one step back inside (only a hit throws
          // the shells, only the swimmer's next pass drops a bomb).
+         // A crab set off in the script's frame, at once.
+         auto crab = [](Slot state) {
+           return [state] {
+             ScriptFrame();
+             S(state) = 1;
+           };
+         };
          struct Thrown {
            const char* what;
            int hx, hy, band_y;
            std::vector<int> keys;
-           void (*start)();
+           std::function<void()> start;
          } thrown[] = {
-             {"crab 1's shells",
-              2300,
-              2300,
-              1802,
-              {7007, 7008, 7009},
-              [] {
-                ScriptFrame();
-                S(kPart3Crab1State) = 1;
-              }},
-             {"crab 2's shells",
-              2300,
-              2300,
-              1802,
-              {7010, 7011, 7012},
-              [] {
-                ScriptFrame();
-                S(kPart3Crab2State) = 1;
-              }},
-             {"crab 3's shells",
-              2300,
-              2300,
-              1802,
-              {7013, 7014, 7015},
-              [] {
-                ScriptFrame();
-                S(kPart3Crab3State) = 1;
-              }},
+             {"crab 1's shells", 2300, 2300, 1802, {7007, 7008, 7009}, crab(kPart3Crab1State)},
+             {"crab 2's shells", 2300, 2300, 1802, {7010, 7011, 7012}, crab(kPart3Crab2State)},
+             {"crab 3's shells", 2300, 2300, 1802, {7013, 7014, 7015}, crab(kPart3Crab3State)},
              {"swimmer 1's bomb", 1750, 2200, 1802, {7705}, [] {}},
              {"swimmer 2's bomb", 1750, 2200, 1802, {7708}, [] {}},
              {"swimmer 3's bomb", 1750, 2600, 2002, {7711}, [] {}},
