@@ -23,6 +23,12 @@ namespace level5test {
 using namespace level5;
 using objecttest::Reap;
 
+// The sprites and the script's slots as at a part's start.
+inline void Afresh() {
+  ResetSpriteTable();
+  for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+}
+
 class Level5Test : public rulestest::RulesTest {
  protected:
   void SetUp() override {

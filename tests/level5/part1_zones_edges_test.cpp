@@ -311,11 +311,6 @@ namespace {
 constexpr int kNormalJump = 24;
 constexpr int kHighJump = 38;
 
-void Afresh() {
-  ResetSpriteTable();
-  for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
-}
-
 const std::vector<ObjectRow>& Level5Part1GatesRows() {
   static const std::vector<ObjectRow> rows = {
       {"the_high_jump_ends_on_the_shore_right_of_271_or_below_334_left_of_700_and_above_500_when_no_jump_runs",
@@ -469,8 +464,7 @@ TEST_F(Level5Part1SpotTest, TheClimbStartsOnTheKeySpotOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y << (c.key ? " key" : " no key"));
     ASSERT_GT(LoadMap("level5.inc"), 0);
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
-    ResetSpriteTable();
+    Afresh();
     InventoryCount = 0;
     Level5Marker1Shown = 0;
     if (c.key) StoreExtra(15);
@@ -502,8 +496,7 @@ TEST_F(Level5Part1SpotTest, TheDoorTakesTheKeyInItsSpotOnly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " door " << c.door);
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
-    ResetSpriteTable();
+    Afresh();
     InventoryCount = 0;
     Level5DoorOpened = 0;
     StoreExtra(15);
@@ -530,8 +523,7 @@ TEST_F(Level5Part1SpotTest, TheHighJumpEndsOnTheShoreBetweenJumps) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " not jumping " << c.not_jumping << " step " << c.step);
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
-    ResetSpriteTable();
+    Afresh();
     SetHighJump();
     NotJumping = c.not_jumping;
     JumpStep = c.step;
@@ -562,8 +554,7 @@ TEST_F(Level5Part1SpotTest, EachLiftLivesBetweenTheEndsOfItsZone) {
     for (const auto& c : cases)
       for (const bool there : {false, true}) {
         SCOPED_TRACE(testing::Message() << l.key << " at " << c.x << (there ? " there" : " none"));
-        for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
-        ResetSpriteTable();
+        Afresh();
         S(kCabinRoute) = l.route;
         if (there) {
           AddSprite(l.key, 300, 300, 16, 16);

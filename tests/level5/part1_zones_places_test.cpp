@@ -17,12 +17,6 @@
 namespace level5test {
 namespace {
 
-// Every object of the part not yet made and every slot back at 0.
-void Afresh() {
-  ResetSpriteTable();
-  for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
-}
-
 // The sprite's width and height.
 std::pair<int, int> Size(int key) {
   const int i = FindSprite(key);

@@ -15,12 +15,6 @@
 namespace level5test {
 namespace {
 
-// The sprites and the script's slots as at the part's start.
-void Afresh() {
-  ResetSpriteTable();
-  for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
-}
-
 // The mine cave's zone, with the view at home at (2300, 1800).
 void WalkMineCave(std::vector<int> keys, std::vector<Appearing> appear) {
   WalkZone({2100, 2700, 1550, 2100, 2300, 1800, kAll, std::move(keys), {}, 2, [] {}, std::move(appear)});
