@@ -23,10 +23,14 @@
 #         `(SlotRef)`), an alias template whose type is a pointer or
 #         reference given a slot type (`template <class T> using Ptr = T*;`
 #         then `(Ptr<Slot>)`), std::add_pointer or std::add_..._reference of
-#         a slot type (`(std::add_pointer_t<Slot>)`), or a decltype of more
+#         a slot type, by its _t or its ::type (`(std::add_pointer_t<Slot>)`,
+#         `(typename std::add_pointer<Slot>::type)`), or a decltype of more
 #         than a name (`(decltype(&kNoSlot))`), which may be a pointer or a
 #         reference (a C-style cast to it; an unnamed last parameter of such
-#         a type is reported too: name it);
+#         a type is reported too: name it). The brackets of a declarator
+#         that holds only * or & (and const or volatile), with any array
+#         bounds after them, count as that * or &: `(Slot(*))`,
+#         `(Slot(&)[1])` and `(Slot(* const)[2])` end in one;
 #   3. ScriptSlots or LevelVars named in src/levels outside the kit's
 #      slots.h: level code reads and writes them through S() and V();
 #   4. a number literal of two or more digits (every hex literal counts)
@@ -209,8 +213,15 @@ for my $file (@ARGV) {
     # b. Round brackets, with none inside, that name a slot type and end in
     # * or &: (T*) or (T&), or a parameter list whose last parameter is
     # unnamed; or that hold only a type of such a pointer or reference: an
-    # alias of one, (std::add_pointer_t<T>), (decltype(&x)).
-    my $type_only = qr/^\s*(?:$cv\s*)*(?:::)?\w+(?:\s*::\s*\w+)*\s*(?:<[^;{}]*>\s*(?:::\s*\w+\s*)?)?[*&\s]*(?:$cv\s*)*$/;
+    # alias of one, (std::add_pointer_t<T>), (typename
+    # std::add_pointer<T>::type), (decltype(&x)). A declarator of nothing
+    # but * and & in brackets, with the array bounds after it (`T(*)`,
+    # `T(&)[1]`, `T(* const)[2]`), is read as its * or &, so that
+    # (T(*)) and (T(&)[1]) end in one too; no expression holds such brackets.
+    1 while $typed =~ s{\((?=[^()]*[*&])(?:\s|[*&]|$cv)*\)(?:\s*\[[^\[\]]*\])*}{
+      (my $marks = $&) =~ s/[^*&\n]/ /g; $marks
+    }ge;
+    my $type_only = qr/^\s*(?:$cv\s*)*(?:typename\s+)?(?:::)?\w+(?:\s*::\s*\w+)*\s*(?:<[^;{}]*>\s*(?:::\s*\w+\s*)?)?[*&\s]*(?:$cv\s*)*$/;
     while ($typed =~ /\(([^()]*)\)/g) {
       my ($at, $inside) = ($-[0], $1);
       next unless $inside =~ $slot_word;
@@ -238,7 +249,7 @@ for my $file (@ARGV) {
     ++$findings;
   }
 }
-my $checks = "SlotNumber or LevelVarNumber in level code outside the slots.h files; outside src/levels/common/slots.h, a type naming Slot or LevelVar (itself, by a decltype or by an alias: a using or any declarator of a typedef in the files read) in the angle brackets of a ..._cast, or as a pointer or reference type in round brackets (ending in * or &, or, alone in the brackets, an alias of one, an alias template of a pointer or reference given one, a decltype of more than a name, or std::add_pointer or std::add_..._reference of one); ScriptSlots or LevelVars in level code past S() and V(); a number of two or more digits in the brackets of S(), V(), ScriptSlots[] or LevelVars[]";
+my $checks = "SlotNumber or LevelVarNumber in level code outside the slots.h files; outside src/levels/common/slots.h, a type naming Slot or LevelVar (itself, by a decltype or by an alias: a using or any declarator of a typedef in the files read) in the angle brackets of a ..._cast, or as a pointer or reference type in round brackets (ending in * or &, or, alone in the brackets, an alias of one, an alias template of a pointer or reference given one, a decltype of more than a name, or std::add_pointer or std::add_..._reference of one, by its _t or its ::type; a bracketed declarator of only * or &, array bounds after it, counted as that * or &: (Slot(*)), (Slot(&)[1])); ScriptSlots or LevelVars in level code past S() and V(); a number of two or more digits in the brackets of S(), V(), ScriptSlots[] or LevelVars[]";
 if ($findings) {
   printf "check-slots: %d line(s) above, in the level code (src/levels) or the level tests (tests/level*), of: %s\n", $findings, $checks;
   exit 1;

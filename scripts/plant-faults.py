@@ -48,8 +48,11 @@ text (also on Ctrl-C or SIGTERM) and must then be the same as in git; its
 unchanged object is put back too, so that each change costs one compile.
 At the end each planted source gets a new time, so that another build dir
 that compiled it while a change was in place compiles it again.
-The results (--out) are written after every change; the run prints a table
-and the rate, overall and per level. PLANT_JOBS sets ninja's -j (4).
+The results (--out) are written after every change, with the tree they were
+planted on: the commit (`tree`, git rev-parse HEAD), whether the work tree was
+clean (`clean`) and, if not, git's short status of what differed
+(`uncommitted`); --resume goes on only on the same tree. The run prints a
+table and the rate, overall and per level. PLANT_JOBS sets ninja's -j (4).
 --shards N splits each binary over N processes (gtest sharding), which
 shortens the long level binaries when cores are free.
 """
@@ -275,6 +278,16 @@ def git_clean(file):
     return subprocess.run(["git", "-C", ROOT, "diff", "--quiet", "--", file]).returncode == 0
 
 
+def tree(out):
+    """The commit the work tree is on and whether it is clean: {"tree": commit, "clean": bool}, and when it
+    is not, "uncommitted": git's short status of each file that differs (the --out file left out)."""
+    commit = subprocess.run(["git", "-C", ROOT, "rev-parse", "HEAD"], capture_output=True, text=True, check=True).stdout.strip()
+    status = subprocess.run(["git", "-C", ROOT, "status", "--porcelain"], capture_output=True, text=True, check=True).stdout
+    out = os.path.relpath(Path(out).resolve(), ROOT)
+    uncommitted = [line for line in status.splitlines() if line[3:] != out]
+    return {"tree": commit, "clean": not uncommitted, **({"uncommitted": uncommitted} if uncommitted else {})}
+
+
 def find_line(lines, entry):
     """Index of the entry's original line, the one nearest its recorded number."""
     hits = [i for i, text in enumerate(lines) if text == entry["original"]]
@@ -289,7 +302,9 @@ def binaries(build, level, only=None):
 
 
 def failed_tests(log):
-    return sorted(set(re.findall(r"^\[  FAILED  \] (\S+)", log.read_text(errors="replace"), re.M)))[:5]
+    """The first failing tests a gtest log names. A parameterised test's line goes on after its name with
+    ", where GetParam() = ..." (or ", where TypeParam = ..."): the name ends at the comma."""
+    return sorted(set(re.findall(r"^\[  FAILED  \] ([^\s,]+)", log.read_text(errors="replace"), re.M)))[:5]
 
 
 def default_signals():
@@ -457,7 +472,12 @@ def plant(args):
         carried = [{**r, "carried_from": args.only} for r in earlier if r["status"] != "survived"]
         survivors = {r["id"] for r in earlier if r["status"] == "survived"}
         sample = [e for e in sample if e["id"] in survivors]
+    planted_on = tree(args.out)
     if args.resume and Path(args.out).exists():
+        earlier = read_json(args.out, "--out", "a result")
+        was = {k: earlier.get(k) for k in planted_on}
+        if was != planted_on:
+            sys.exit(f"--resume: {args.out} was planted on {was}, the tree is now {planted_on}; plant into a new --out")
         done = read_json(args.out, "--out", "a result", "results")
         carried = [r for r in carried if r["id"] not in {d["id"] for d in done}] + done
         sample = [e for e in sample if e["id"] not in {d["id"] for d in done}]
@@ -491,7 +511,7 @@ def plant(args):
             by = ", ".join(result.get("caught_by", {})) or "-"
             print(f"{entry['id']:10} {result['status']:10} {result['seconds']:5d} s  {entry['file']}:{entry['line']}"
                   f"  {entry['routine']}  [{entry['kind']}]  by {by}", flush=True)
-            Path(args.out).write_text(json.dumps({"sample": args.sample, "results": results}, indent=1) + "\n")
+            Path(args.out).write_text(json.dumps({"sample": args.sample, **planted_on, "results": results}, indent=1) + "\n")
     finally:
         # each source got its old time back, so another build dir that compiled it while a change was in
         # place would keep that object: a new time makes every build compile it again once

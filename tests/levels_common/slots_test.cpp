@@ -115,6 +115,20 @@ TEST(SlotsTest, CheckSlotsReportsWhatTheTypesCannotRefuse) {
        "typedef Slot *SlotFirst, SlotSecond;\nSlot F(Slot s) { return (SlotSecond)s; }\n"
        "template <class T> using Ptr = T*;\nint* G(void* v) { return (Ptr<int>)v; }\n",
        false},
+      {"C cast by std::add_pointer's ::type", "tests/level9/z1_test.cpp",
+       "Slot* F(void* v) { return (typename std::add_pointer<Slot>::type)v; }\n", true},
+      {"C cast by std::add_lvalue_reference's ::type, spaced and const", "src/levels/level9/z2.cpp",
+       "Slot& F(int& v) { return ( typename std :: add_lvalue_reference < Slot > :: type const )v; }\n", true},
+      {"C cast to a pointer whose * is in brackets", "src/levels/level9/z3.cpp",
+       "Slot* F(void* v) { return (Slot(*))v; }\n", true},
+      {"C cast to a reference to an array", "tests/level9/z4_test.cpp",
+       "Slot (&F(int* a))[1] { return (Slot(&)[1])a; }\n", true},
+      {"C cast to a const pointer to an array of flags, spaced", "src/levels/level9/z5.cpp",
+       "LevelVar (*F(int* a))[2] { return (const LevelVar ( * const ) [2])a; }\n", true},
+      {"a named array reference, an int array cast and a ::type of a value", "src/levels/level9/z6.cpp",
+       "void F(Slot (&slots)[3]);\nint (&G(int* a))[1] { return (int(&)[1])a; }\n"
+       "Slot H(Slot s) { return (typename std::remove_cv<Slot>::type)s; }\n",
+       false},
   };
   testutil::TempDir root;
   for (const ScanRow& r : rows) testutil::WriteFile(root / r.file, r.text);
