@@ -34,7 +34,7 @@
 // ---- sizes of the fixed tables ----
 constexpr int kLevelVarCount = 120;
 constexpr int kLevelVarsClearedAtStart = 30;  // LevelVars 0..29: cleared by level and part starts
-constexpr int kEngineListEntries = 120;       // sprite table, shot list, hit list, extras
+constexpr int kEngineListEntries = 120;       // shot, hit and destroyed lists, extras; the sprite table: kSpriteEntries
 constexpr int kJumpProfileEntries = 70;
 constexpr int kDefaultJumpProfileLength = 24;
 constexpr int kSolidRangeEntries = 50;
@@ -166,8 +166,9 @@ extern HeroShot HeroShots[kEngineListEntries];
 extern ShotHit ShotHitList[kEngineListEntries];
 extern DestroyedEntry DestroyedList[kEngineListEntries];
 
-// Checked appends: the next free entry (the count is raised), or the fatal
-// stop of the sprite table's limit when all 120 entries are in use.
+// Checked appends: the next free entry (the count is raised), or, when all
+// 120 entries of the list are in use, the fatal stop that the sprite table's
+// limit gives.
 HeroShot& AppendHeroShot();
 ShotHit& AppendShotHit(int shot, int state);
 DestroyedEntry& AppendDestroyed(int sprite, int state);

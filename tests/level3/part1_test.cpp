@@ -672,6 +672,19 @@ TEST_F(ExitCorridorRows, TheRunesLieAtTheEndAndNoJumpNearThem) {
   EXPECT_EQ(JoyY, StickDownEdge);
 }
 
-}  // namespace
+// Entering the lair or the realm empties the table at once: every entry in use
+// is erased from both pages, however full the table is.
+TEST_F(ScriptTest, EmptyingTheTableAtOnceErasesEveryEntryFromBothPages) {
+  constexpr int kEntries = 150;  // more than the shot and extras lists hold
+  for (int i = 0; i < kEntries; ++i) Sprite(9000 + i, 100 + i, 200);
+  ASSERT_EQ(SpriteCount, kEntries);
+  for (int e = 0; e < kEntries; ++e) SpritePageFlags[e][0] = SpritePageFlags[e][1] = 0;
+  EmptySpritesAtOnce();
+  EXPECT_EQ(SpriteCount, 0);
+  int erased = 0;
+  for (int e = 0; e < kEntries; ++e) erased += SpritePageFlags[e][0] + SpritePageFlags[e][1];
+  EXPECT_EQ(erased, 2 * kEntries);
+}
 
+}  // namespace
 }  // namespace level3test

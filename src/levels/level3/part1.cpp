@@ -49,7 +49,7 @@ void ReleaseView() {
 }
 
 void EmptySpritesAtOnce() {
-  for (int e = 0; e < SpriteCount && e < kEngineListEntries; ++e) EraseSpriteBothPages(e);
+  for (int e = 0; e < SpriteCount && e < kSpriteEntries; ++e) EraseSpriteBothPages(e);
   SpriteCount = 0;
   PlacedExtraCount = 0;
   HeroShotCount = 0;
