@@ -10,9 +10,12 @@
 // with the rows between them, as that retrace showed them. The rows the
 // program wrote or cleared since the terminal was handed them (even to the
 // same text) come again with the next new page, as that page shows them. A
-// line the program printed line by line (a line break left it) comes whole,
-// as it stands, when it leaves the screen before a retrace showed it. Text
-// printed while no text mode shows it is handed over as printed.
+// row that only lost text (a Backspace, blanks written over it) comes as a
+// retrace showed it, before anything is written into it; a row that gained
+// text may come as text added in its blanks later left it. A line the
+// program printed line by line (a line break left it) comes whole, as it
+// stands, when it leaves the screen before a retrace showed it. Text printed
+// while no text mode shows it is handed over as printed.
 #include <algorithm>
 
 #include "machine/machine.h"
@@ -311,12 +314,13 @@ void ConsoleScreenShown() {
   // Text the last retrace showed that was written over in the screen's
   // memory since goes first, as that retrace showed it.
   for (int row = 0; row < kTextRows; ++row) {
+    if (!Has(c.pending, row)) continue;
     const std::string& now = rows[std::size_t(row)];
     const std::string& shown = c.shown[std::size_t(row)];
-    bool lost = false;
-    for (int column = 0; !lost && column < int(std::max(now.size(), shown.size())); ++column)
-      lost = Loses(row, At(shown, column), At(now, column));
-    if (Has(c.pending, row) && lost) {
+    bool loses = false;
+    for (int column = 0; !loses && column < int(std::max(now.size(), shown.size())); ++column)
+      loses = Loses(row, At(shown, column), At(now, column));
+    if (loses) {
       HandOverShown();
       break;
     }
@@ -324,7 +328,8 @@ void ConsoleScreenShown() {
   // The rows with text the host was not handed, and among them those
   // written since the last retrace: a page drawn since. The rows written or
   // cleared since the host was handed them come with it, even with the same
-  // text as before. A row that only lost text comes as it shows, alone.
+  // text as before. A row that only lost text comes too, as it shows, but
+  // makes no new page.
   u32 fresh = 0;
   bool drawn = false;
   for (int row = 0; row < kTextRows; ++row) {
