@@ -317,6 +317,16 @@ std::string KeyScript(const std::vector<std::pair<int, std::string>>& keys) {
   return script;
 }
 
+// The launcher's keys to the installer's folder field on drive D:, the keys
+// `edit` typed there, then Enter to take the name and Enter on the page after
+// the copying.
+std::vector<std::pair<int, std::string>> FolderFieldKeys(const std::vector<std::pair<int, std::string>>& edit) {
+  std::vector<std::pair<int, std::string>> keys = {{300, "down"}, {320, "down"}, {340, "enter"}, {500, "enter"}};
+  keys.insert(keys.end(), edit.begin(), edit.end());
+  keys.insert(keys.end(), {{1000, "enter"}, {2600, "enter"}});
+  return keys;
+}
+
 // The rows of the installer's folder field (the drive and the name typed),
 // in the order standard output holds them.
 std::vector<std::string> FolderFieldRows(const std::vector<std::string>& rows) {
@@ -412,6 +422,7 @@ std::vector<std::string> LinesBetween(const std::string& out, const std::string&
 TEST(HeadlessOutput, ThePagesOfTheLauncherComeAsTheScreenShowedThem) {
   testutil::TempDir dir;
   fs::create_directories(dir / "d");
+  const std::string drive_d = "--drive D=" + scenario::Quoted(dir / "d") + ":100";
   struct Row {
     const char* what;
     std::vector<std::pair<int, std::string>> keys;
@@ -424,7 +435,7 @@ TEST(HeadlessOutput, ThePagesOfTheLauncherComeAsTheScreenShowedThem) {
       {"copying to a hard disk: the six progress lines are drawn within one retrace, the longer ones a column "
        "further left",
        {{300, "down"}, {320, "down"}, {340, "enter"}, {500, "enter"}, {700, "enter"}, {2500, "enter"}},
-       "--drive D=" + scenario::Quoted(dir / "d") + ":100",
+       drive_d,
        3000,
        [](const std::string&, const std::vector<std::string>& rows) {
          const std::vector<std::string> drawn = {"Kopiervorgang kann bis zu 5 min. dauern. Bitte warten.",
@@ -446,36 +457,14 @@ TEST(HeadlessOutput, ThePagesOfTheLauncherComeAsTheScreenShowedThem) {
        }},
       {"the installer's folder field: two Backspaces and an M typed, each shown by retraces; every row the field "
        "showed, the one a Backspace left too, and the name made",
-       {{300, "down"},
-        {320, "down"},
-        {340, "enter"},
-        {500, "enter"},
-        {700, "backspace"},
-        {740, "backspace"},
-        {800, "lshift+m"},
-        {1000, "enter"},
-        {2600, "enter"}},
-       "--drive D=" + scenario::Quoted(dir / "d") + ":100",
-       3000,
+       FolderFieldKeys({{700, "backspace"}, {740, "backspace"}, {800, "lshift+m"}}), drive_d, 3000,
        [](const std::string&, const std::vector<std::string>& rows) {
          EXPECT_EQ(FolderFieldRows(rows),
                    std::vector<std::string>({"D:\\VELDDEMO", "D:\\VELDDEM", "D:\\VELDDE", "D:\\VELDDEM"}));
          EXPECT_NE(std::find(rows.begin(), rows.end(), "VELDORANTH nach D:\\VELDDEM kopieren"), rows.end());
        }},
       {"the installer's folder field: d, d, two Backspaces and d; a row typing added to comes as typing left it",
-       {{300, "down"},
-        {320, "down"},
-        {340, "enter"},
-        {500, "enter"},
-        {700, "d"},
-        {740, "d"},
-        {800, "backspace"},
-        {840, "backspace"},
-        {900, "d"},
-        {1000, "enter"},
-        {2600, "enter"}},
-       "--drive D=" + scenario::Quoted(dir / "d") + ":100",
-       3000,
+       FolderFieldKeys({{700, "d"}, {740, "d"}, {800, "backspace"}, {840, "backspace"}, {900, "d"}}), drive_d, 3000,
        [](const std::string&, const std::vector<std::string>& rows) {
          EXPECT_EQ(FolderFieldRows(rows),
                    std::vector<std::string>({"D:\\VELDDEMOdd", "D:\\VELDDEMOd", "D:\\VELDDEMO", "D:\\VELDDEMOd"}));
