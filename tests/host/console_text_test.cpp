@@ -11,7 +11,9 @@
 //   showed;
 // - every line a retrace showed reaches the terminal, each row's lines in
 //   order, and again, as the new page shows it, when the program cleared the
-//   row (in part or whole) and drew a new page;
+//   row (in part or whole) and drew a new page; a row's text that only text
+//   added in its blanks followed may come as that left it, but a row that
+//   only lost text (a Backspace, blanks written over it) comes as it showed;
 // - what the terminal is handed of a retrace's screen at once is a run of
 //   its lines, from the first with new text to the last, each as it showed
 //   (no blank line where it showed text);
