@@ -10,9 +10,12 @@
 // with the rows between them, as that retrace showed them. The rows the
 // program wrote or cleared since the terminal was handed them (even to the
 // same text) come again with the next new page, as that page shows them. A
-// line the program printed line by line (a line break left it) comes whole,
-// as it stands, when it leaves the screen before a retrace showed it. Text
-// printed while no text mode shows it is handed over as printed.
+// row that only lost text (a Backspace, blanks written over it) comes as a
+// retrace showed it, before anything is written into it; a row that gained
+// text may come as text added in its blanks later left it. A line the
+// program printed line by line (a line break left it) comes whole, as it
+// stands, when it leaves the screen before a retrace showed it. Text printed
+// while no text mode shows it is handed over as printed.
 #include <algorithm>
 
 #include "machine/machine.h"
@@ -45,6 +48,22 @@ bool Holds(const std::string& row, const std::string& text) {
 
 // The row holds a character the host was not handed at its place.
 bool NewText(int row, const std::string& text) { return !Holds(C().handed[std::size_t(row)], text); }
+
+// The row holds text, only text the host was handed, and not all of it: some
+// was taken away (a Backspace, blanks written over it).
+bool LostText(int row, const std::string& text) {
+  const std::string& handed = C().handed[std::size_t(row)];
+  return HasText(text) && Holds(handed, text) && !Holds(text, handed);
+}
+
+// Writing `ch` over `shown`, a character the last retrace showed in a row
+// still to be handed over, loses what that retrace showed: text written
+// over, or, where the row showed text taken away, anything written at all
+// (text added in its blanks may stand for a row that only gained text).
+bool Loses(int row, char shown, char ch) {
+  if (Blank(shown) ? Blank(ch) : shown == ch) return false;
+  return !Blank(shown) || LostText(row, C().shown[std::size_t(row)]);
+}
 
 void Hand(const std::string& utf8) {
   if (utf8.empty()) return;
@@ -197,7 +216,7 @@ void ConsoleCellsWillChange(int row, int column, int count, u8 ch) {
     // Text is written over; text added in its blanks keeps it.
     if (!Blank(now) && now != char(ch)) losing |= Bit(at_row);
     const char shown = At(c.shown[std::size_t(at_row)], at_column);
-    if (Has(pending, at_row) && !Blank(shown) && shown != char(ch)) losing_shown |= Bit(at_row);
+    if (Has(pending, at_row) && Loses(at_row, shown, char(ch))) losing_shown |= Bit(at_row);
   }
   if ((losing_shown | losing) != 0) WillLose(losing_shown, losing);
   Touch(writing);
@@ -294,21 +313,30 @@ void ConsoleScreenShown() {
   for (int row = 0; row < kTextRows; ++row) rows[std::size_t(row)] = TextRow(row);
   // Text the last retrace showed that was written over in the screen's
   // memory since goes first, as that retrace showed it.
-  for (int row = 0; row < kTextRows; ++row)
-    if (Has(c.pending, row) && !Holds(rows[std::size_t(row)], c.shown[std::size_t(row)])) {
+  for (int row = 0; row < kTextRows; ++row) {
+    if (!Has(c.pending, row)) continue;
+    const std::string& now = rows[std::size_t(row)];
+    const std::string& shown = c.shown[std::size_t(row)];
+    bool loses = false;
+    for (int column = 0; !loses && column < int(std::max(now.size(), shown.size())); ++column)
+      loses = Loses(row, At(shown, column), At(now, column));
+    if (loses) {
       HandOverShown();
       break;
     }
+  }
   // The rows with text the host was not handed, and among them those
   // written since the last retrace: a page drawn since. The rows written or
   // cleared since the host was handed them come with it, even with the same
-  // text as before.
+  // text as before. A row that only lost text comes too, as it shows, but
+  // makes no new page.
   u32 fresh = 0;
   bool drawn = false;
   for (int row = 0; row < kTextRows; ++row) {
     const std::string& text = rows[std::size_t(row)];
     const bool changed = text != c.seen[std::size_t(row)];
     if (changed) c.touched |= Bit(row);
+    if (LostText(row, text)) fresh |= Bit(row);
     if (!NewText(row, text)) continue;
     fresh |= Bit(row);
     drawn = drawn || changed;

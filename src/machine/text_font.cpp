@@ -260,7 +260,7 @@ std::string Cp437ToUtf8(const std::string& text) {
   out.reserve(text.size());
   for (char ch : text) {
     const u8 byte = u8(ch);
-    const u32 c = byte == 0 ? 0x20 : byte < 0x80 && byte >= 0x20 ? byte : kCp437[byte];
+    const u32 c = byte == 0 ? 0x20 : byte < 0x7F && byte >= 0x20 ? byte : kCp437[byte];
     if (c < 0x80) {
       out += char(c);
     } else if (c < 0x800) {

@@ -22,7 +22,8 @@ const char* DefaultTextFontPath();
 // characters are blank.
 TextFont BuiltInTextFont();
 
-// Text in code page 437 as UTF-8 (code 0 as a space).
+// Text in code page 437 as UTF-8 (code 0 as a space), the control
+// characters and 7Fh as the glyphs the screen shows for them.
 std::string Cp437ToUtf8(const std::string& text);
 
 // Reads a PSF font. Glyphs are taken by their Unicode table when the font has

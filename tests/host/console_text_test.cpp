@@ -11,7 +11,9 @@
 //   showed;
 // - every line a retrace showed reaches the terminal, each row's lines in
 //   order, and again, as the new page shows it, when the program cleared the
-//   row (in part or whole) and drew a new page;
+//   row (in part or whole) and drew a new page; a row's text that only text
+//   added in its blanks followed may come as that left it, but a row that
+//   only lost text (a Backspace, blanks written over it) comes as it showed;
 // - what the terminal is handed of a retrace's screen at once is a run of
 //   its lines, from the first with new text to the last, each as it showed
 //   (no blank line where it showed text);
@@ -119,9 +121,9 @@ struct Screen {
     const int height = bottom - top + 1;
     if (lines == 0 || lines > height) lines = height;
     const bool whole_width = left == 0 && right == kColumns - 1;
-    // Rows cleared stay where they are; whole rows moved take their
-    // identity along.
-    const bool moves = whole_width && lines < height;
+    // Rows cleared in part stay where they are; whole rows moved take their
+    // identity along, and whole rows cleared are new rows.
+    const bool moves = whole_width;
     for (int r = top; r <= bottom; ++r) {
       const int from = r + lines;
       if (!moves) Touch(r);
@@ -138,6 +140,8 @@ struct Screen {
     wrap_pending = false;
     if (ch == '\r') {
       column = 0;
+    } else if (ch == '\b') {
+      if (column > 0) --column;
     } else if (ch == '\n') {
       const auto [first, last] = LineRows(wrapped && row > 0 ? row - 1 : row);
       ended->push_back(Line(first, last));
@@ -202,7 +206,9 @@ enum class DrawOrder {
 
 class Sequence {
  public:
-  Sequence(unsigned seed, DrawOrder order) : random_(seed), order_(order) {}
+  // `edits`: some steps edit a field at the cursor, as a program's input
+  // line does, key by key.
+  Sequence(unsigned seed, DrawOrder order, bool edits) : random_(seed), order_(order), edits_(edits) {}
 
   void Go(int steps) {
     Int10(0x0003);
@@ -327,9 +333,11 @@ class Sequence {
 
   void Step();
   void PageAgain();
+  void EditField();
 
   std::mt19937 random_;
   DrawOrder order_;
+  bool edits_;
   Screen screen_;
   bool graphics_ = false;
   std::string graphics_text_;
@@ -405,8 +413,39 @@ void Sequence::PageAgain() {
   Retrace();
 }
 
+// Keys typed into a field at the cursor, most of them shown by a retrace
+// before the next: text, or a Backspace that takes the character before the
+// cursor away (the cursor moved back and a blank written there, through the
+// teletype as an input line echoes it or by the BIOS).
+void Sequence::EditField() {
+  const int keys = 2 + Pick(5);
+  for (int key = 0; key < keys; ++key) {
+    const int how = Pick(3);
+    if (how == 0) {
+      // A field ends short of the row's end.
+      const std::string text = Text(1).substr(0, 2);
+      if (screen_.column + int(text.size()) >= kColumns) continue;
+      Note("type '" + text + "'");
+      Print(text);
+    } else if (how == 1) {
+      Note("backspace by the teletype");
+      Print("\b \b");
+    } else if (screen_.column > 0) {
+      Note("backspace by the BIOS");
+      SetCursor(screen_.row, screen_.column - 1);
+      Int10(0x0920, 0x0017, 1);
+      screen_.Write(screen_.row, screen_.column, ' ');
+    }
+    if (Pick(4)) Retrace();
+  }
+}
+
 void Sequence::Step() {
-  const int what = Pick(100);
+  const int what = Pick(edits_ ? 115 : 100);
+  if (what >= 100 && !graphics_) {
+    EditField();
+    return;
+  }
   if (graphics_) {
     if (what < 50) {
       // Drawn one at a time: the order of a call's arguments or of the two
@@ -436,6 +475,9 @@ void Sequence::Step() {
     const auto [first, last] = screen_.LineRows(screen_.row);
     std::string text = Text(last - first > 3 ? 1 : 12);
     if (Pick(2)) text += "\n\r";
+    // A line that runs on from the top row and is cut where the screen
+    // scrolls is left out of the model (as by the scrolls below).
+    if (edits_ && screen_.runs_on[0] && screen_.row == kRows - 1) return;
     Note("print '" + text + "'");
     Print(text);
   } else if (what < 38) {
@@ -549,15 +591,15 @@ std::vector<std::string> Sequence::Check(const Terminal& terminal) const {
       faults.push_back("a line more often than shown: '" + lines[k] + "'");
   }
   // Each row's texts, in order; one line on the terminal may stand for the
-  // texts a row showed while text was added in its blanks (the last of them)
-  // or cleared from part of it (the first).
+  // texts a row showed while text was added in its blanks (the last of
+  // them). A text left by only taking some away comes as it showed.
   for (const auto& shown : shown_) {
     const std::vector<Showing>& row = shown.second;
     std::size_t at = 0;
     for (std::size_t i = 0; i < row.size(); ++i) {
       const bool next_same = i + 1 < row.size() && !row[i + 1].again;
-      if (next_same && Covers(row[i + 1].text, row[i].text)) continue;
-      if (i > 0 && !row[i].again && Covers(row[i - 1].text, row[i].text)) continue;
+      const bool lost = i > 0 && Covers(row[i - 1].text, row[i].text) && !Covers(row[i].text, row[i - 1].text);
+      if (!lost && next_same && Covers(row[i + 1].text, row[i].text)) continue;
       const std::string text = utf8(row[i].text);
       const std::size_t before = at;
       // The row's place in a line: it may have run on from the row above
@@ -568,14 +610,21 @@ std::vector<std::string> Sequence::Check(const Terminal& terminal) const {
         if (row[i].again && line == utf8(row[i].line)) return true;
         for (std::size_t at_row = 0; at_row < line.size(); at_row += kColumns) {
           const std::string from_row = line.substr(at_row);
-          if (row[i].again ? Trimmed(from_row.substr(0, kColumns)) == text : Covers(from_row, text)) return true;
+          const bool exact = row[i].again || lost;
+          if (exact ? Trimmed(from_row.substr(0, kColumns)) == text : Covers(from_row, text)) return true;
         }
         return false;
       };
       while (at < lines.size() && !covers(lines[at])) ++at;
       if (at == lines.size()) {
-        faults.push_back("a line a retrace showed is missing" + std::string(row[i].again ? " (printed again)" : "") +
+        faults.push_back("a line a retrace showed is missing" +
+                         std::string(row[i].again ? " (printed again)"
+                                     : lost       ? " (text taken away)"
+                                                  : "") +
                          ": '" + text + "'");
+        for (const Showing& showing : row)
+          faults.push_back("  the row showed" + std::string(showing.again ? " again" : "") + ": '" +
+                           utf8(showing.text) + "'");
         at = before;
         continue;
       }
@@ -585,14 +634,19 @@ std::vector<std::string> Sequence::Check(const Terminal& terminal) const {
   return faults;
 }
 
-class ConsoleTextRandom : public testing::TestWithParam<DrawOrder> {};
+struct Kind {
+  DrawOrder order;
+  bool edits;  // with fields edited key by key
+};
+
+class ConsoleTextRandom : public testing::TestWithParam<Kind> {};
 
 TEST_P(ConsoleTextRandom, SequencesReadAsTheScreenShowedThem) {
   for (unsigned seed = 1; seed <= 300; ++seed) {
     testutil::MachineFixture fx;
     Terminal terminal;
     vpc::SetHostSink(&terminal);
-    Sequence run(seed, GetParam());
+    Sequence run(seed, GetParam().order, GetParam().edits);
     run.terminal_ = &terminal;
     run.Go(80);
     vpc::SetHostSink(nullptr);
@@ -610,9 +664,12 @@ TEST_P(ConsoleTextRandom, SequencesReadAsTheScreenShowedThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDrawOrders, ConsoleTextRandom,
-                         testing::Values(DrawOrder::kColumnFirst, DrawOrder::kRowFirst),
-                         [](const testing::TestParamInfo<DrawOrder>& info) {
-                           return info.param == DrawOrder::kColumnFirst ? "ColumnFirst" : "RowFirst";
+                         testing::Values(Kind{DrawOrder::kColumnFirst, false}, Kind{DrawOrder::kRowFirst, false},
+                                         Kind{DrawOrder::kColumnFirst, true}, Kind{DrawOrder::kRowFirst, true}),
+                         [](const testing::TestParamInfo<Kind>& info) {
+                           return std::string(info.param.order == DrawOrder::kColumnFirst ? "ColumnFirst"
+                                                                                          : "RowFirst") +
+                                  (info.param.edits ? "FieldsEdited" : "");
                          });
 
 }  // namespace

@@ -280,7 +280,7 @@ TEST(ConsoleText, TheTerminalGetsEachLineOnceAsTheScreenShowedIt) {
          print_at(4, 0, "next");
        },
        false, "printed\nnext\n"},
-      {"a row cleared in part after it was handed over, the rest printed again, holds nothing new",
+      {"a row cleared in part after it was handed over, the rest printed again: the row as it shows then",
        [&] {
          print_at(0, 0, "one two");
          vpc::delay(50);
@@ -288,7 +288,18 @@ TEST(ConsoleText, TheTerminalGetsEachLineOnceAsTheScreenShowedIt) {
          Int10(0x0920, 0x0017, 7);
          print_at(0, 0, "one");
        },
-       false, "one two\n"},
+       false, "one two\none\n"},
+      {"a field edited key by key: the row after each Backspace, then as typing into its blanks left it",
+       [&] {
+         print_at(0, 0, "D:\\VELDDEMO");
+         for (const char* key : {"\b \b", "\b \b", "M", "d"}) {
+           vpc::delay(50);
+           vpc::DosPrint(key);
+         }
+       },
+       false, "D:\\VELDDEMO\nD:\\VELDDEM\nD:\\VELDDE\nD:\\VELDDEMd\n"},
+      {"control characters and 7Fh as their glyphs", [&] { print_at(0, 0, "\x01\x02\x10\x1E\x7F"); }, false,
+       "\u263a\u263b\u25ba\u25b2\u2302\n"},
       {"text printed while a picture shows, then a text page",
        [&] {
          Int10(0x0013);

@@ -302,12 +302,38 @@ TEST(HeadlessOutput, TheLaunchersPageReadsAsTheScreenShowedItThenTheClosingLines
   }
 }
 
-// Keys pressed and released at the given retraces, as an input script.
+// Keys pressed and released at the given retraces, as an input script; a
+// key after "lshift+" is pressed with Shift held.
 std::string KeyScript(const std::vector<std::pair<int, std::string>>& keys) {
   std::string script;
-  for (const auto& [at, key] : keys)
-    script += std::to_string(at) + " key down " + key + "\n" + std::to_string(at + 2) + " key up " + key + "\n";
+  for (const auto& [at, chord] : keys) {
+    const bool shift = chord.rfind("lshift+", 0) == 0;
+    const std::string key = shift ? chord.substr(7) : chord;
+    const std::string down = std::to_string(at) + " key down ", up = std::to_string(at + 2) + " key up ";
+    if (shift) script += down + "lshift\n";
+    script += down + key + "\n" + up + key + "\n";
+    if (shift) script += up + "lshift\n";
+  }
   return script;
+}
+
+// The launcher's keys to the installer's folder field on drive D:, the keys
+// `edit` typed there, then Enter to take the name and Enter on the page after
+// the copying.
+std::vector<std::pair<int, std::string>> FolderFieldKeys(const std::vector<std::pair<int, std::string>>& edit) {
+  std::vector<std::pair<int, std::string>> keys = {{300, "down"}, {320, "down"}, {340, "enter"}, {500, "enter"}};
+  keys.insert(keys.end(), edit.begin(), edit.end());
+  keys.insert(keys.end(), {{1000, "enter"}, {2600, "enter"}});
+  return keys;
+}
+
+// The rows of the installer's folder field (the drive and the name typed),
+// in the order standard output holds them.
+std::vector<std::string> FolderFieldRows(const std::vector<std::string>& rows) {
+  std::vector<std::string> field;
+  for (const std::string& row : rows)
+    if (row.rfind("D:\\", 0) == 0) field.push_back(row);
+  return field;
 }
 
 // The text between a row's frame sides, without the blanks around it.
@@ -396,6 +422,7 @@ std::vector<std::string> LinesBetween(const std::string& out, const std::string&
 TEST(HeadlessOutput, ThePagesOfTheLauncherComeAsTheScreenShowedThem) {
   testutil::TempDir dir;
   fs::create_directories(dir / "d");
+  const std::string drive_d = "--drive D=" + scenario::Quoted(dir / "d") + ":100";
   struct Row {
     const char* what;
     std::vector<std::pair<int, std::string>> keys;
@@ -408,7 +435,7 @@ TEST(HeadlessOutput, ThePagesOfTheLauncherComeAsTheScreenShowedThem) {
       {"copying to a hard disk: the six progress lines are drawn within one retrace, the longer ones a column "
        "further left",
        {{300, "down"}, {320, "down"}, {340, "enter"}, {500, "enter"}, {700, "enter"}, {2500, "enter"}},
-       "--drive D=" + scenario::Quoted(dir / "d") + ":100",
+       drive_d,
        3000,
        [](const std::string&, const std::vector<std::string>& rows) {
          const std::vector<std::string> drawn = {"Kopiervorgang kann bis zu 5 min. dauern. Bitte warten.",
@@ -427,6 +454,20 @@ TEST(HeadlessOutput, ThePagesOfTheLauncherComeAsTheScreenShowedThem) {
          }
          EXPECT_GE(copying, 2u);
          EXPECT_NE(std::find(rows.begin(), rows.end(), "Kopiervorgang beendet"), rows.end());
+       }},
+      {"the installer's folder field: two Backspaces and an M typed, each shown by retraces; every row the field "
+       "showed, the one a Backspace left too, and the name made",
+       FolderFieldKeys({{700, "backspace"}, {740, "backspace"}, {800, "lshift+m"}}), drive_d, 3000,
+       [](const std::string&, const std::vector<std::string>& rows) {
+         EXPECT_EQ(FolderFieldRows(rows),
+                   std::vector<std::string>({"D:\\VELDDEMO", "D:\\VELDDEM", "D:\\VELDDE", "D:\\VELDDEM"}));
+         EXPECT_NE(std::find(rows.begin(), rows.end(), "VELDORANTH nach D:\\VELDDEM kopieren"), rows.end());
+       }},
+      {"the installer's folder field: d, d, two Backspaces and d; a row typing added to comes as typing left it",
+       FolderFieldKeys({{700, "d"}, {740, "d"}, {800, "backspace"}, {840, "backspace"}, {900, "d"}}), drive_d, 3000,
+       [](const std::string&, const std::vector<std::string>& rows) {
+         EXPECT_EQ(FolderFieldRows(rows),
+                   std::vector<std::string>({"D:\\VELDDEMOdd", "D:\\VELDDEMOd", "D:\\VELDDEMO", "D:\\VELDDEMOd"}));
        }},
       {"the competition notes: three pages, the last two with a Weiter bar drawn again at the same place",
        {{300, "enter"}, {700, "x"}, {900, "enter"}},
