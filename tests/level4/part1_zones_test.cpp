@@ -420,7 +420,7 @@ TEST_F(Level4Part1Test, BeetlesClearTheirLedgeCellsAndLeavingPutsTheLedgeBack) {
     RunAt(s.x, 150, 1);
     EXPECT_EQ(cells_are({cleared.begin(), cleared.begin() + 2 * s.placed}), "");
     EXPECT_EQ(cells_are({ledge.begin() + 2 * s.placed, ledge.end()}), "");
-    for (std::size_t b = 0; b < 3; ++b) EXPECT_EQ(Alive(95 + static_cast<int>(b)), b < s.placed) << b;
+    for (std::size_t b = 0; b < 3; ++b) EXPECT_EQ(FirstAlive(95 + static_cast<int>(b)), b < s.placed) << b;
   }
   for (const int x : {4199, 5001}) {
     SCOPED_TRACE(x);

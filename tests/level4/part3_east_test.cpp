@@ -343,14 +343,14 @@ TEST_F(Level4EscortTest, TheSpikesHangAndGoAtTheirOwnEdges) {
     if (s.home != 0) {
       View(s.home, kY);
       Frame();
-      ASSERT_TRUE(Alive(173) && Alive(176));
+      ASSERT_TRUE(FirstAlive(173) && FirstAlive(176));
     }
     View(s.x, kY);
     Frame();
-    EXPECT_EQ(Alive(173), s.west);
-    EXPECT_EQ(Alive(176), s.east);
-    for (int key = 174; key <= 175; ++key) EXPECT_EQ(Alive(key), s.west) << key;
-    for (int key = 177; key <= 182; ++key) EXPECT_EQ(Alive(key), s.east) << key;
+    EXPECT_EQ(FirstAlive(173), s.west);
+    EXPECT_EQ(FirstAlive(176), s.east);
+    for (int key = 174; key <= 175; ++key) EXPECT_EQ(FirstAlive(key), s.west) << key;
+    for (int key = 177; key <= 182; ++key) EXPECT_EQ(FirstAlive(key), s.east) << key;
   }
 }
 
@@ -404,7 +404,7 @@ TEST_F(Level4EscortTest, TheFirstFieldsMushroomsStandAtTheirPlaces) {
   } parts[] = {{183, 3966, 684}, {184, 4000, 748}, {193, 4066, 684},
                {194, 4100, 748}, {188, 4166, 684}, {189, 4200, 748}};
   for (const auto& p : parts) {
-    ASSERT_TRUE(Alive(p.key)) << p.key;
+    ASSERT_TRUE(FirstAlive(p.key)) << p.key;
     EXPECT_EQ((objecttest::Place{X(p.key), Y(p.key)}), (objecttest::Place{p.x, p.y})) << p.key;
   }
 }
@@ -426,11 +426,11 @@ TEST_F(Level4EscortTest, TheFirstFieldsWestAndMiddleMushroomsGoInTheirBands) {
     S(kLeaderSpores) = 60;  // the west group at rest
     View(3900, kY);
     Frame();
-    ASSERT_TRUE(Alive(183) && Alive(193));
+    ASSERT_TRUE(FirstAlive(183) && FirstAlive(193));
     View(s.x, kY);
     Frame();
-    EXPECT_EQ(Alive(183) && Alive(184), s.west);
-    EXPECT_EQ(Alive(193) && Alive(194), s.middle);
+    EXPECT_EQ(FirstAlive(183) && FirstAlive(184), s.west);
+    EXPECT_EQ(FirstAlive(193) && FirstAlive(194), s.middle);
   }
 }
 
@@ -449,8 +449,8 @@ TEST_F(Level4EscortTest, TheFirstFieldsGroupsBlowOnlyWithTheViewEastOf3880) {
     S(kSporeVolleyFirst) = 0;
     View(x, kY);
     Frame();
-    EXPECT_EQ(Alive(185), x > 3880);
-    EXPECT_EQ(Alive(190), x > 3880);
+    EXPECT_EQ(FirstAlive(185), x > 3880);
+    EXPECT_EQ(FirstAlive(190), x > 3880);
   }
 }
 

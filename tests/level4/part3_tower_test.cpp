@@ -179,8 +179,8 @@ TEST_F(Level4Part3Test, TheTowerStagesLayTheirWaterRowsAndTheTowersTop) {
 TEST_F(Level4Part3Test, TheEmptiedTowerHurtsWithoutTheExtraAndItsBalloonRises) {
   View(1300, 950);
   Frame();
-  ASSERT_TRUE(Alive(169));
-  ASSERT_TRUE(Alive(170));
+  ASSERT_TRUE(FirstAlive(169));
+  ASSERT_TRUE(FirstAlive(170));
   S(kWaterFront) = 101;
   S(kWaterBack) = 98;
   Energy = 10000;
@@ -188,8 +188,8 @@ TEST_F(Level4Part3Test, TheEmptiedTowerHurtsWithoutTheExtraAndItsBalloonRises) {
   Frame();
   EXPECT_EQ(Energy, 10000 - 75);
   EXPECT_GE(FindPlacedExtra(43), 0) << "sprite 170 became extra 43";
-  EXPECT_FALSE(Alive(170));
-  ASSERT_TRUE(Alive(169));
+  EXPECT_FALSE(FirstAlive(170));
+  ASSERT_TRUE(FirstAlive(169));
   EXPECT_EQ(SpriteWidth[FindSprite(169)], 32) << "the balloon replaced the small picture";
   EXPECT_EQ(S(kBalloonState), 1);
   StoreExtra(35);

@@ -40,14 +40,9 @@ using objecttest::XTrack;
 using objecttest::Yof;
 using objecttest::YTrack;
 
-// A hero shot near the left end of that sprite, `down` lines below its top,
-// as the shot hook of the part sees it; whether the shot was used up.
-bool ShootAt(int key, int down = 2) {
-  const int shot = Level4Part3Test::Shot(Xof(key) + 2, Yof(key) + down);
-  const bool used = Level4Part3ShotHitSprite(shot, 60) == 1;
-  KillSprite(20000);
-  return used;
-}
+// A hero shot at that sprite as the part's shot hook sees it; whether the
+// shot was used up.
+bool ShootAt(int key, int down = 2) { return ShotUsed(Level4Part3ShotHitSprite, key, down); }
 
 // One frame of the upper route (the bombers, the cave, the beetles, the
 // extras, the switch room and the gunner) with the two tower bombers gone.
@@ -616,7 +611,7 @@ TEST_F(Level4Part3Test, TheCaptivePleadsOnTwoPagesThenThanksAndGivesTheKeyOnceSh
   EXPECT_TRUE(Held());
   EXPECT_EQ(S(kAntPleaSlot), 1);
   EXPECT_EQ(S(kTalkTimer), 1);
-  EXPECT_TRUE(Alive(155));
+  EXPECT_TRUE(FirstAlive(155));
   Frames(4);
   Frame(true);  // timer 1: fire turns
   EXPECT_EQ(S(kTalkPage), -4);
@@ -648,12 +643,12 @@ TEST_F(Level4Part3Test, TheGuardsBulletFliesThenBursts) {
   S(kGuardState) = 0;
   View(2100, 600);
   Frame();
-  ASSERT_TRUE(Alive(228));
-  ASSERT_TRUE(Alive(229));
-  ASSERT_TRUE(Alive(230));
+  ASSERT_TRUE(FirstAlive(228));
+  ASSERT_TRUE(FirstAlive(229));
+  ASSERT_TRUE(FirstAlive(230));
   View(2100, 560);
   Frame();
-  ASSERT_TRUE(Alive(231));
+  ASSERT_TRUE(FirstAlive(231));
   EXPECT_EQ(S(kGuardBulletState), 1);
   const int x0 = X(231);
   Frames(20);
@@ -661,15 +656,15 @@ TEST_F(Level4Part3Test, TheGuardsBulletFliesThenBursts) {
   EXPECT_EQ(S(kGuardBulletState), 21);
   Frame();
   EXPECT_EQ(S(kGuardBulletState), -1);
-  EXPECT_FALSE(Alive(231));
-  ASSERT_TRUE(Alive(202));
+  EXPECT_FALSE(FirstAlive(231));
+  ASSERT_TRUE(FirstAlive(202));
   EXPECT_EQ(S(kGuardBulletPause), 10);
   Frames(16);
   EXPECT_EQ(S(kGuardBulletState), -17);
   EXPECT_EQ(SpriteImage[FindSprite(202)], CommonTable[131 + 8]);
   Frame();
   EXPECT_EQ(S(kGuardBulletState), 0);
-  EXPECT_FALSE(Alive(202));
+  EXPECT_FALSE(FirstAlive(202));
 }
 
 // The gunner's zone (x 1600..3000, lines 40..500), as the upper route's

@@ -83,7 +83,7 @@ TEST_F(Level4Part3Test, TheFirstPrisonerTurnsItsPagesByReleaseThenFire) {
     EXPECT_EQ(S(kPrisonerTalk), s.page);
     EXPECT_EQ(S(kPrisonerTalkStep), s.step);
   }
-  EXPECT_FALSE(Alive(220));
+  EXPECT_FALSE(FirstAlive(220));
   EXPECT_EQ(S(kPrisonerThanked), 1);
   EXPECT_EQ(Energy - energy_before_thanks, 5000) << "the thanks";
   Frame();
@@ -97,10 +97,10 @@ TEST_F(Level4Part3Test, AFirePotThrowsItsFlameOnItsCounter) {
   View(300, 1298);
   S(kPrisonerTalk) = -1;
   Frame();
-  ASSERT_TRUE(Alive(26));
+  ASSERT_TRUE(FirstAlive(26));
   S(kPotTimerFirst) = 119;  // pot 26: T = 120, 140, 146, 150, 163
   Frame();
-  ASSERT_TRUE(Alive(30));
+  ASSERT_TRUE(FirstAlive(30));
   const int y0 = Y(30);
   EXPECT_EQ(y0, 1359);
   Frame();
@@ -116,9 +116,9 @@ TEST_F(Level4Part3Test, AFirePotThrowsItsFlameOnItsCounter) {
   EXPECT_EQ(Y(30), y1 + 3);
   Frames(11);
   EXPECT_EQ(S(kPotTimerFirst), 162);
-  EXPECT_TRUE(Alive(30));
+  EXPECT_TRUE(FirstAlive(30));
   Frame();
-  EXPECT_FALSE(Alive(30));
+  EXPECT_FALSE(FirstAlive(30));
   EXPECT_EQ(S(kPotTimerFirst), 0);
 }
 
