@@ -52,5 +52,16 @@ inline bool ShotUsed(int (*hook)(int shot, int colour), int key, int down = 2) {
   KillSprite(20000);
   return used;
 }
+// Shots at that sprite through the part's shot hook, one of the part's frames
+// (`frame`) after each: the shot after which it is no longer in play, or 0
+// when it still is after `most` shots.
+inline int ShotsToBurst(int (*hook)(int shot, int colour), int key, void (*frame)(), int most) {
+  for (int n = 1; n <= most; ++n) {
+    ShotUsed(hook, key);
+    frame();
+    if (!objecttest::Alive(key)) return n;
+  }
+  return 0;
+}
 
 }  // namespace level4test

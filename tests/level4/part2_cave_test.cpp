@@ -394,6 +394,22 @@ TEST_F(Level4CaveTest, TheBiterBurstsAtItsSixthCountedHit) {
   EXPECT_FALSE(FirstAlive(135));
 }
 
+// Shot through the shot hook in their upper half, the scissors behind the
+// opened door each burst at their sixth shot, A first (its burst 219), then
+// B, which comes once A is down (its burst 220).
+void CaveFrame() { Level4CaveTest::Frame(); }
+TEST_F(Level4CaveTest, ScissorsBurstEachAtItsSixthShot) {
+  S(kCaveDoor) = 6;
+  MaxShots = 5;
+  View(200, 300);
+  Frame();
+  for (const auto& [key, burst] : {std::pair{1051, 219}, std::pair{1052, 220}}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(ShotsToBurst(Level4ShotHitSprite, key, CaveFrame, 10), 6);
+    EXPECT_TRUE(FirstAlive(burst));
+  }
+}
+
 // Teleporter 75 takes the hero back only with extra 16; back in part 1 the
 // lift machine stays off.
 TEST_F(Level4CaveTest, TheWayBackNeedsExtraSixteen) {
@@ -694,8 +710,6 @@ using objecttest::RunUntil;
 using objecttest::Xof;
 using objecttest::XTrack;
 using objecttest::Yof;
-
-void CaveFrame() { Level4CaveTest::Frame(); }
 
 constexpr int kSinMinus5 = 116;  // the genie's hover table
 

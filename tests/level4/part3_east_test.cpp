@@ -755,6 +755,44 @@ void EastSkullPairsBeatFromTheirLeftEndsOverLine668() {
   }
 }
 
+// Shot through the part's shot hook, each skull pair of the east stretch
+// counts every hit that lands on either skull (25 points each) and bursts at
+// the sixth, with its own burst, the other pair flying on.
+void EastSkullPairsBurstAtTheirSixthShot() {
+  const struct { int left, right, burst, other; } pairs[] = {{1065, 1066, 229, 1071}, {1071, 1072, 239, 1065}};
+  const Kept kept = Keep();
+  for (const auto& p : pairs) {
+    SCOPED_TRACE(p.left);
+    Back(kept);
+    ViewAt(3500, 600);
+    EastFrame();
+    Score = 0;
+    EXPECT_EQ(ShotsToBurst(Level4Part3ShotHitSprite, p.left, EastFrame, 10), 6);
+    EXPECT_FALSE(Alive(p.right));
+    EXPECT_TRUE(Alive(p.burst));
+    EXPECT_TRUE(Alive(p.other));
+    EXPECT_EQ(Score, 6 * 25);
+  }
+}
+
+// A third prisoner hanging alone (the second one not there) is taken away
+// while the view is in x 3701..3809 of the spike room, and stays on either
+// side of that stretch.
+void LoneThirdPrisonerGoesInTheSpikeRoomsMiddle() {
+  const struct {
+    int x;
+    bool stays;
+  } steps[] = {{3700, true}, {3701, false}, {3809, false}, {3810, true}};
+  const Kept kept = Keep();
+  for (const auto& s : steps) {
+    Back(kept);
+    Level4Part3Test::Prisoner(158, 3760);
+    ViewAt(s.x, 658);
+    EastFrame();
+    EXPECT_EQ(Alive(158), s.stays) << s.x;
+  }
+}
+
 void Frame(bool fire = false) { Level4Part3Test::Frame(fire); }
 
 // The spike room: the east rows of the room, with the prisoners' laments
@@ -870,6 +908,8 @@ const objecttest::ObjectRow kRows[] = {
     {"final_arena_skull_pairs_go_in_the_bands_of_their_zone_and_come_back_inside",
      FinalArenaSkullPairsGoInTheBandsOfTheirZoneAndComeBackInside},
     {"east_skull_pairs_beat_from_their_left_ends_over_line_668", EastSkullPairsBeatFromTheirLeftEndsOverLine668},
+    {"east_skull_pairs_burst_each_at_its_sixth_shot", EastSkullPairsBurstAtTheirSixthShot},
+    {"lone_third_prisoner_goes_in_the_spike_rooms_middle", LoneThirdPrisonerGoesInTheSpikeRoomsMiddle},
     {"falling_spike_bursts_its_three_floor_cells", FallingSpikeBurstsItsThreeFloorCells},
     {"spike_room_exit_opens_column_466_from_the_top_every_4th_frame", SpikeRoomExitOpensColumn466InThreeStages},
     {"final_arena_shuts_column_573_from_the_bottom_in_its_1st_5th_and_9th_frames",

@@ -386,6 +386,32 @@ void ShotBomberFallsAndBurstsAtItsCrashHeight() {
   EXPECT_EQ(RunUntil([] { return Alive(1031); }, 60, BomberFrame), 31);
 }
 
+// Shot through the part's shot hook, the bomber counts every hit (15 points
+// each) and keeps to its way until its sixth; from that one it falls.
+void ShotBomberLeavesItsWayAtItsSixthShot() {
+  ViewAt(1000, 300);
+  FixedRandomMode = 1;
+  const Kept kept = Keep();
+  std::vector<Place> way;  // where it is after each frame when nobody shoots
+  for (int f = 0; f < 30; ++f) {
+    BomberFrame();
+    way.push_back(PlaceOf(1031));
+  }
+  Back(kept);
+  ViewAt(1000, 300);
+  for (int f = 0; f < 20; ++f) BomberFrame();
+  ASSERT_EQ(PlaceOf(1031), way[19]);
+  Score = 0;
+  int left_at = 0;
+  for (int n = 1; n <= 10 && left_at == 0; ++n) {
+    ShootAt(1031);
+    BomberFrame();
+    if (PlaceOf(1031) != way[19 + n]) left_at = n;
+  }
+  EXPECT_EQ(left_at, 6);
+  EXPECT_EQ(Score, 6 * 15);
+}
+
 void CaveLiftRestsThenRidesUpALineAFrame() {
   ViewAt(900, 300);
   UpperFrame();  // both halves at the bottom stop
@@ -699,6 +725,7 @@ const objecttest::ObjectRow kRows[] = {
     {"switch_room_switch_pulls_and_goes_only_inside_its_bands", SwitchRoomSwitchPullsAndGoesOnlyInsideItsBands},
     {"bomber_crosses_3_pixels_a_frame_from_either_side_with_three_bombs", BomberCrossesFromEitherSideDroppingBombs},
     {"shot_bomber_falls_3_lines_and_bursts_16_above_its_crash_height", ShotBomberFallsAndBurstsAtItsCrashHeight},
+    {"shot_bomber_keeps_its_way_until_its_sixth_shot", ShotBomberLeavesItsWayAtItsSixthShot},
     {"gunner_fires_two_bullets_west_and_falls_at_its_ninth_hit", GunnerFiresTwoBulletsWestAndFallsAtItsNinthHit},
     {"guard_hovers_toward_the_hero_a_line_every_third_frame", GuardHoversTowardTheHeroALineEveryThreeFrames},
     {"guard_falls_with_all_its_parts_at_its_sixth_counted_hit", GuardFallsAtItsSixthCountedHit},

@@ -10,6 +10,7 @@
 #include "engine/extras.h"
 #include "kept_state.h"
 #include "levels_common/object_watch.h"
+#include "map_sprite_reads.h"
 #include "part1_fixture.h"
 #include "part3_fixture.h"
 #include "platform/arena.h"
@@ -87,6 +88,18 @@ TEST_F(Level4ForestZonesTest, SkullPairStartsRightHoversAndBurstsIntoFour) {
     ZonesFrame();  // a burst pair never returns
     EXPECT_FALSE(Has(1042) || Has(1043));
   }
+}
+
+// Shot through the forest's shot hook, the skull pair counts every hit that
+// lands on either skull (25 points each) and bursts at the sixth.
+TEST_F(Level4ForestZonesTest, SkullPairBurstsAtItsSixthShot) {
+  View(4100, 200);
+  ZonesFrame();
+  Score = 0;
+  EXPECT_EQ(ShotsToBurst(Level4ShotHitSprite, 1042, ZonesFrame, 10), 6);
+  EXPECT_FALSE(FirstAlive(1043));
+  EXPECT_TRUE(FirstAlive(229));  // its burst
+  EXPECT_EQ(Score, 6 * 25);
 }
 
 // Each small skull of the east pair bursts at its fourth counted hit (its
