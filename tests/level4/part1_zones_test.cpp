@@ -92,6 +92,8 @@ void LavaSwitchPressed() {
   RunAt(3800, 500, 2);
 }
 void HintBlockPlain() { ReplaceBlock(434, 17, 1, 144); }
+void MineRowB() { RunAt(3000, 150, 2); }
+void Mushroom() { RunAt(2500, 150, 2); }
 void ScrollNotLying() { PlacedExtraCount = 0; }
 
 // Bobbers 137..139 bob: where they are changes over the edge's frames.
@@ -313,6 +315,39 @@ const ZoneEdges kZones[] = {
      },
      {{4201, 150, true}, {4200, 150, false}, {4999, 150, true}, {4600, 199, true}, {4600, 200, false}}},
     {"beetles made to 4999", Nothing, 3, [] { return Alive(97); }, {{4999, 150, true}, {5000, 150, false}}},
+    {"runner row B taken away at 717..718",
+     RunnerBAndWhereItIs,
+     1,
+     [] {
+       return !AnyAlive({13, 14, 15});
+     },
+     {{717, 150, true}, {716, 150, false}, {718, 150, true}, {719, 150, false}}},
+    {"mine row B taken away at 2873..2875 and 3201..3204",
+     MineRowB,
+     1,
+     [] {
+       return !AnyAlive({41, 233});
+     },
+     {{2873, 150, true},
+      {2872, 150, false},
+      {2875, 150, true},
+      {2876, 150, false},
+      {3201, 150, true},
+      {3200, 150, false},
+      {3204, 150, true},
+      {3205, 150, false}}},
+    {"mushroom taken away at 2300..2349 and 2751..2800",
+     Mushroom,
+     1,
+     [] { return !Alive(42); },
+     {{2300, 150, true},
+      {2299, 150, false},
+      {2349, 150, true},
+      {2350, 150, false},
+      {2751, 150, true},
+      {2750, 150, false},
+      {2800, 150, true},
+      {2801, 150, false}}},
     {"the hero runs on east of 4972 above line 200",
      Nothing,
      1,

@@ -793,6 +793,25 @@ void LoneThirdPrisonerGoesInTheSpikeRoomsMiddle() {
   }
 }
 
+// While he is not freed, the prisoners' leader hanging on the lower way is
+// taken away (with the others) as long as the view is in the crushers'
+// stretch (x 2851..3584).
+void PrisonersGoInTheCrushersStretchTillTheLeaderIsFreed() {
+  const struct {
+    int x, freed;
+    bool stays;
+  } steps[] = {{2850, 0, true}, {2851, 0, false}, {3584, 0, false}, {3585, 0, true}, {2851, 1, true}};
+  const Kept kept = Keep();
+  for (const auto& s : steps) {
+    Back(kept);
+    S(kLeaderFreed) = s.freed;
+    Level4Part3Test::Prisoner(156, 3000);
+    ViewAt(s.x, 658);
+    EastFrame();
+    EXPECT_EQ(Alive(156), s.stays) << s.x << " freed " << s.freed;
+  }
+}
+
 void Frame(bool fire = false) { Level4Part3Test::Frame(fire); }
 
 // The spike room: the east rows of the room, with the prisoners' laments
@@ -910,6 +929,8 @@ const objecttest::ObjectRow kRows[] = {
     {"east_skull_pairs_beat_from_their_left_ends_over_line_668", EastSkullPairsBeatFromTheirLeftEndsOverLine668},
     {"east_skull_pairs_burst_each_at_its_sixth_shot", EastSkullPairsBurstAtTheirSixthShot},
     {"lone_third_prisoner_goes_in_the_spike_rooms_middle", LoneThirdPrisonerGoesInTheSpikeRoomsMiddle},
+    {"prisoners_go_in_the_crushers_stretch_till_the_leader_is_freed",
+     PrisonersGoInTheCrushersStretchTillTheLeaderIsFreed},
     {"falling_spike_bursts_its_three_floor_cells", FallingSpikeBurstsItsThreeFloorCells},
     {"spike_room_exit_opens_column_466_from_the_top_every_4th_frame", SpikeRoomExitOpensColumn466InThreeStages},
     {"final_arena_shuts_column_573_from_the_bottom_in_its_1st_5th_and_9th_frames",

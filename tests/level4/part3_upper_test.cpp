@@ -453,6 +453,17 @@ void GunnerFiresTwoBulletsWestAndFallsAtItsNinthHit() {
   EXPECT_FALSE(Alive(1054));
 }
 
+// Shot through the part's shot hook, the gunner counts every hit on any of
+// its three parts (15 points each) and falls at the ninth.
+void GunnerFallsAtItsNinthShot() {
+  ViewAt(1700, 100);
+  UpperFrame();
+  Score = 0;
+  EXPECT_EQ(ShotsToBurst(Level4Part3ShotHitSprite, 1054, UpperFrame, 12), 9);
+  EXPECT_FALSE(Alive(1055) || Alive(1056));
+  EXPECT_EQ(Score, 9 * 15);
+}
+
 // One frame of the captive ant and the guard.
 void GuardFrame() {
   Level4Part3Captive();
@@ -727,6 +738,7 @@ const objecttest::ObjectRow kRows[] = {
     {"shot_bomber_falls_3_lines_and_bursts_16_above_its_crash_height", ShotBomberFallsAndBurstsAtItsCrashHeight},
     {"shot_bomber_keeps_its_way_until_its_sixth_shot", ShotBomberLeavesItsWayAtItsSixthShot},
     {"gunner_fires_two_bullets_west_and_falls_at_its_ninth_hit", GunnerFiresTwoBulletsWestAndFallsAtItsNinthHit},
+    {"gunner_falls_at_its_ninth_shot", GunnerFallsAtItsNinthShot},
     {"guard_hovers_toward_the_hero_a_line_every_third_frame", GuardHoversTowardTheHeroALineEveryThreeFrames},
     {"guard_falls_with_all_its_parts_at_its_sixth_counted_hit", GuardFallsAtItsSixthCountedHit},
     {"chained_ant_changes_picture_every_15_frames_and_goes_with_its_key_at_the_bands",
