@@ -573,6 +573,9 @@ void StarLiftRestsRidesUpRestsAndComesBack() {
 // make their calls.
 const ZoneWalk kSpikyBalls = {3000, 4300, 50, 300, 3600, 150, {1048, 1049, 1050}, ZonesFrame};
 const ZoneWalk kSkullPair = {3608, 4208, 50, 400, 3900, 150, {1042, 1043}, ZonesFrame};
+// Its four small skulls once it has burst, in the same zone.
+const ZoneWalk kSmallSkulls = {
+    3608, 4208, 50, 400, 3900, 150, {1044, 1045, 1046, 1047}, ZonesFrame, [] { S(kEastSkullPairHits) = -1; }};
 // The five bolts over the steps to rock 3 (x 0..1000, lines 0..300), free
 // running, each due to light in the next frame.
 const ZoneWalk kBolts = {0, 1000, 0, 300, 500, 150, {1037, 1038, 1040, 1041}, ZonesFrame, [] {
@@ -588,6 +591,7 @@ const ZoneWalk kBomberB = {4108, 4208, 50, 370, 4158, 200, {1031, 1032, 1033}, Z
 const objecttest::ObjectRow kRows[] = {
     {"spiky_balls_go_in_the_bands_of_their_zone_and_come_back_inside", [] { WalkZoneEdges(kSpikyBalls); }},
     {"skull_pair_goes_in_the_bands_of_its_zone_and_comes_back_inside", [] { WalkZoneEdges(kSkullPair); }},
+    {"small_skulls_go_in_the_bands_of_their_zone_and_come_back_inside", [] { WalkZoneEdges(kSmallSkulls); }},
     {"bolts_go_in_the_bands_of_their_zone_and_come_back_inside", [] { WalkZoneEdges(kBolts); }},
     {"dragonfly_bomber_a_is_made_only_one_step_inside_its_zone", [] { ProbeMadeOnlyInside(kBomberA, Keep()); }},
     {"dragonfly_bomber_b_is_made_only_one_step_inside_its_zone", [] { ProbeMadeOnlyInside(kBomberB, Keep()); }},
