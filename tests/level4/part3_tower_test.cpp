@@ -436,8 +436,33 @@ void BalloonComesBackAtItsTopStopWhenTheHeroReturnsToTheFloor() {
   }
 }
 
+// The six switches stand while the view is on the switch path (x 1301..1599
+// below line 275); above line 325 they are taken away in its bands (x
+// 1295..1299 and 1601..1605, or above line 275), and below it west of 500
+// and at 1901..1904; elsewhere they stay.
+void TowerSwitchesGoInThePathsBands() {
+  const int keys[] = {76, 150, 151, 152, 153, 154};
+  const struct {
+    int x, y;
+    bool stay;
+  } steps[] = {{1294, 300, true},  {1295, 300, false}, {1299, 300, false}, {1300, 300, true},  {1600, 300, true},
+               {1601, 300, false}, {1605, 300, false}, {1606, 300, true},  {1500, 274, false}, {1295, 700, true},
+               {499, 700, false},  {500, 700, true},   {1901, 700, false}, {1904, 700, false}, {1905, 700, true}};
+  const Kept kept = Keep();
+  for (const auto& s : steps) {
+    Back(kept);
+    ViewAt(1500, 700);
+    TowerFrame();
+    for (int key : keys) ASSERT_TRUE(Alive(key)) << key;
+    ViewAt(s.x, s.y);
+    TowerFrame();
+    for (int key : keys) EXPECT_EQ(Alive(key), s.stay) << s.x << ", " << s.y << " key " << key;
+  }
+}
+
 const objecttest::ObjectRow kRows[] = {
     {"tower_floor_shows_its_three_extras_until_emptied", TowerFloorShowsItsThreeExtrasUntilEmptied},
+    {"tower_switches_go_in_the_paths_bands", TowerSwitchesGoInThePathsBands},
     {"water_path_fills_records_7_to_97_then_drains_0_to_97_with_their_tiles", PathFillsAndDrainsEachRecordWithItsTiles},
     {"each_tower_switch_throws_only_in_its_window_and_sets_its_two_cells",
      EachTowerSwitchThrowsInItsWindowAndSetsItsTwoCells},
