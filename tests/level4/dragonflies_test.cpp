@@ -85,7 +85,7 @@ TEST_F(Level4ObjectsTest, DragonflyEntersOffScreenAndBurstsPastEndXWithTestArgum
   SpriteX[FindSprite(80)] = 899;
   DragonflyFlight(kWest);
   EXPECT_EQ(S(kWest.state_slot), -1);
-  EXPECT_FALSE(Alive(80));
+  EXPECT_FALSE(FirstAlive(80));
   EXPECT_EQ(S(kWest.rotor_slot), 0);  // rotor 22 wraps
 }
 
@@ -105,7 +105,7 @@ TEST_F(Level4ObjectsTest, BombsFallAtTheirFloorsAndPauseWithTestArguments) {
       if (c.variant == 2) DragonflyBombsC(80, 81, 82, 83, 999, kCounterSlot, 300, 310, 320);
     };
     drop();
-    ASSERT_TRUE(Alive(81));
+    ASSERT_TRUE(FirstAlive(81));
     int lowest = 0;
     for (int i = 0; i < 400 && S(kCounterSlot) > 0; ++i) {
       if (FindSprite(81) >= 0) lowest = std::max(lowest, Y(81));
@@ -135,7 +135,7 @@ TEST_F(Level4ObjectsTest, GunnerFiresAtPhase40AndAgainFiveFramesLaterWithTestArg
   S(kGunner.hit_slot) = 9;
   gun();
   EXPECT_EQ(S(kGunner.hit_slot), -1);
-  EXPECT_FALSE(Alive(80));
+  EXPECT_FALSE(FirstAlive(80));
 }
 
 // The gunner's zone (x 900..1100, lines 0..300): its three parts go with the
@@ -155,10 +155,10 @@ TEST_F(Level4ObjectsTest, GunnerGoesInItsEdgeBandsAndStaysJustInsideThemWithTest
     SCOPED_TRACE(testing::Message() << s.x << ", " << s.y);
     View(1000, 100);
     gun();
-    ASSERT_TRUE(Alive(80) && Alive(81) && Alive(82));
+    ASSERT_TRUE(FirstAlive(80) && FirstAlive(81) && FirstAlive(82));
     View(s.x, s.y);
     gun();
-    for (int key : {80, 81, 82}) EXPECT_EQ(Alive(key), s.there) << key;
+    for (int key : {80, 81, 82}) EXPECT_EQ(FirstAlive(key), s.there) << key;
   }
 }
 

@@ -64,24 +64,24 @@ TEST_F(Level4DragonflyGroupTest, FourComeFromTheRightThirtyFramesApartAndFlyWest
   EXPECT_EQ(PlaceOf(1010), (Place{2190, 636}));
   EXPECT_EQ(PlaceOf(1011), (Place{2206, 648}));
   EXPECT_EQ(PlaceOf(1012), (Place{2198, 632}));
-  EXPECT_FALSE(Alive(1013));
+  EXPECT_FALSE(FirstAlive(1013));
   // Each next one 30 frames after the one before, all at X + 160.
-  EXPECT_EQ(RunUntil([] { return Alive(1013); }, 40, CaptiveFrame), 30);
+  EXPECT_EQ(RunUntil([] { return FirstAlive(1013); }, 40, CaptiveFrame), 30);
   EXPECT_EQ(Xof(1013), 2190);
-  EXPECT_EQ(RunUntil([] { return Alive(1016); }, 40, CaptiveFrame), 30);
-  EXPECT_EQ(RunUntil([] { return Alive(1019); }, 40, CaptiveFrame), 30);
+  EXPECT_EQ(RunUntil([] { return FirstAlive(1016); }, 40, CaptiveFrame), 30);
+  EXPECT_EQ(RunUntil([] { return FirstAlive(1019); }, 40, CaptiveFrame), 30);
   // Two pixels a frame westward, the three parts together.
   EXPECT_EQ(objecttest::PixelSteps(1019, 3, CaptiveFrame), (std::vector<int>{-2, -2, -2}));
-  EXPECT_TRUE(Alive(1020) && Alive(1021));  // its tail and wings
-  View(2100, 600);                          // past the start: no next wave yet
+  EXPECT_TRUE(FirstAlive(1020) && FirstAlive(1021));  // its tail and wings
+  View(2100, 600);                                    // past the start: no next wave yet
   // None shot down: each bursts once its body has passed x 1940, and the
   // wave ends with no extra.
-  EXPECT_EQ(RunUntil([] { return !Alive(1010); }, 400, CaptiveFrame), 2190 - 1939 - 93);
-  for (int key : {1011, 1012}) EXPECT_FALSE(Alive(key)) << key;
+  EXPECT_EQ(RunUntil([] { return !FirstAlive(1010); }, 400, CaptiveFrame), 2190 - 1939 - 93);
+  for (int key : {1011, 1012}) EXPECT_FALSE(FirstAlive(key)) << key;
   EXPECT_GT(objecttest::CountAlive(204), 0);  // its burst
-  EXPECT_LT(RunUntil([] { return !Alive(1019); }, 400, CaptiveFrame), 400);
+  EXPECT_LT(RunUntil([] { return !FirstAlive(1019); }, 400, CaptiveFrame), 400);
   CaptiveFrame();
-  for (int key = 1010; key <= 1021; ++key) EXPECT_FALSE(Alive(key)) << key;
+  for (int key = 1010; key <= 1021; ++key) EXPECT_FALSE(FirstAlive(key)) << key;
   EXPECT_EQ(ExtraAt(12), (Place{-1, -1}));
   EXPECT_EQ(ExtraAt(33), (Place{-1, -1}));
   EXPECT_EQ(S(kGuardWaveLast), 1);
@@ -94,7 +94,7 @@ TEST_F(Level4DragonflyGroupTest, TheLastShotDownLeavesAnExtraThatHopsAndFallsToT
   View(2030, 600);
   FourOut();
   const Place last = ShootAllDown(2);
-  for (int key : {1016, 1017, 1018}) EXPECT_FALSE(Alive(key)) << key;
+  for (int key : {1016, 1017, 1018}) EXPECT_FALSE(FirstAlive(key)) << key;
   EXPECT_GT(objecttest::CountAlive(204), 0);  // its burst
   // Four right and below where its body was after its last move west.
   const Place at = ExtraAt(12);
@@ -143,12 +143,12 @@ TEST_F(Level4DragonflyGroupTest, TheBandEndsTheWaveAndAllFourComeAgain) {
   }
   View(1902, 600);
   CaptiveFrame();
-  for (int key = 1010; key <= 1021; ++key) EXPECT_FALSE(Alive(key)) << key;
+  for (int key = 1010; key <= 1021; ++key) EXPECT_FALSE(FirstAlive(key)) << key;
   for (int i = 0; i < 4; ++i) EXPECT_EQ(S(kGuardWaveHitsFirst + i), 0) << i;
   EXPECT_EQ(S(kGuardWaveStarted), 0);
   View(2030, 600);
   FourOut();
-  for (int body : kBodies) EXPECT_TRUE(Alive(body)) << body;
+  for (int body : kBodies) EXPECT_TRUE(FirstAlive(body)) << body;
 }
 
 // The wave's zone (x 1900..3000, lines 400..900): a wave begun but with none
@@ -181,13 +181,13 @@ TEST_F(Level4GuardWaveTest, GroupOfFourLeavesTwelveThenThirtyThree) {
   for (int want : {12, 33, 12}) {
     SCOPED_TRACE(want);
     CaptiveFrame();
-    ASSERT_TRUE(Alive(1010));  // the first of the four out
+    ASSERT_TRUE(FirstAlive(1010));  // the first of the four out
     for (int i = 0; i < 4; ++i) S(kGuardWaveHitsFirst + i) = 5;
     CaptiveFrame();
-    EXPECT_TRUE(Alive(1010));  // five hits are not enough
+    EXPECT_TRUE(FirstAlive(1010));  // five hits are not enough
     for (int i = 0; i < 4; ++i) S(kGuardWaveHitsFirst + i) = 6;
     CaptiveFrame();
-    EXPECT_FALSE(Alive(1010) || Alive(1011) || Alive(1012));
+    EXPECT_FALSE(FirstAlive(1010) || FirstAlive(1011) || FirstAlive(1012));
     EXPECT_EQ(PlacedExtraGone(want), 0);
     EXPECT_NE(PlacedExtraGone(want == 12 ? 33 : 12), 0);
     RemovePlacedExtra(want);
@@ -202,14 +202,14 @@ TEST_F(Level4GuardWaveTest, GroupOfFourLeavesTwelveThenThirtyThree) {
 TEST_F(Level4GuardWaveTest, GroupMemberThatEscapesLeavesNoExtra) {
   AtTheWaveStart();
   CaptiveFrame();
-  ASSERT_TRUE(Alive(1010));
+  ASSERT_TRUE(FirstAlive(1010));
   for (int i = 1; i < 4; ++i) S(kGuardWaveHitsFirst + i) = 6;  // three shot down
   CaptiveFrame();
   EXPECT_EQ(S(kGuardWaveHitsFirst + 1), -2);
   int last_x = 0;
   const int frames = RunUntil(
       [&] {
-        if (Alive(1010)) last_x = Xof(1010);
+        if (FirstAlive(1010)) last_x = Xof(1010);
         return S(kGuardWaveLast) != 0;
       },
       600, CaptiveFrame);

@@ -109,10 +109,10 @@ class Level4ObjectsFixture : public Level4Test {
   static bool Has(int key) { return FindSprite(key) >= 0; }
   // Where a live sprite stands, or (-1, -1).
   static objecttest::Place At(int key) {
-    return Alive(key) ? objecttest::Place{X(key), Y(key)} : objecttest::Place{-1, -1};
+    return FirstAlive(key) ? objecttest::Place{X(key), Y(key)} : objecttest::Place{-1, -1};
   }
-  // Present and not killed.
-  static bool Alive(int key) {
+  // The first table entry with the key is in play: present and not killed.
+  static bool FirstAlive(int key) {
     const int e = FindSprite(key);
     return e >= 0 && SpriteRemoval[e] == -1;
   }

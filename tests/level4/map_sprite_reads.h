@@ -44,4 +44,24 @@ inline objecttest::Place ExtraAt(int kind) {
 
 inline void ViewAt(int x, int y) { Level4Test::View(x, y); }
 
+// A hero shot near the left end of that sprite, `down` lines below its top,
+// as the part's shot hook (`hook`) sees it; whether the shot was used up.
+inline bool ShotUsed(int (*hook)(int shot, int colour), int key, int down = 2) {
+  const int shot = Level4Test::Shot(objecttest::Xof(key) + 2, objecttest::Yof(key) + down);
+  const bool used = hook(shot, 60) == 1;
+  KillSprite(20000);
+  return used;
+}
+// Shots at that sprite through the part's shot hook, one of the part's frames
+// (`frame`) after each: the shot after which it is no longer in play, or 0
+// when it still is after `most` shots.
+inline int ShotsToBurst(int (*hook)(int shot, int colour), int key, void (*frame)(), int most) {
+  for (int n = 1; n <= most; ++n) {
+    ShotUsed(hook, key);
+    frame();
+    if (!objecttest::Alive(key)) return n;
+  }
+  return 0;
+}
+
 }  // namespace level4test

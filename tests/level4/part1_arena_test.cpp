@@ -318,11 +318,11 @@ TEST_F(Level4ArenaTest, TheSpitBallHopsAlongTheTableAndPauses) {
   EXPECT_EQ(SpriteHeight[ball], 8);
   EXPECT_EQ(SpriteTargetable[ball], 1);
   int frames = 0, step = 46, last_x = X(1053);
-  while (Alive(1053) && frames < 200) {
+  while (FirstAlive(1053) && frames < 200) {
     const int pixel = 2 * SpriteX[ball] + SpriteFineX[ball];
     RodentSpitBall();
     ++frames;
-    if (!Alive(1053)) break;
+    if (!FirstAlive(1053)) break;
     last_x = X(1053);
     step = step + 1 >= 50 ? 0 : step + 1;
     EXPECT_EQ(Y(1053), 278 - Level4TableByte(206, step));
@@ -358,7 +358,7 @@ TEST_F(Level4ArenaTest, TheSpitBallThatMeetsTheHeroCostsTwoHundredFifty) {
   Energy = 20000;
   RodentSpitBall();
   EXPECT_EQ(20000 - Energy, 250);
-  EXPECT_FALSE(Alive(1053));
+  EXPECT_FALSE(FirstAlive(1053));
   EXPECT_EQ(S(kSpitPause), -30);
 }
 
@@ -449,7 +449,7 @@ TEST_F(Level4ArenaTest, LandingsOnTheButtonPullTheCaptiveUp) {
     EXPECT_EQ(S(kRopeSegments), c.segments);
     EXPECT_EQ(ImageOf(103), ImageSlots[c.button]);
   }
-  EXPECT_TRUE(Alive(104));
+  EXPECT_TRUE(FirstAlive(104));
 }
 
 // The cries: texts at frames 14, 104 and 204 of the 331-frame cycle, the
@@ -632,12 +632,12 @@ TEST_F(Level4ArenaCellsTest, TheCaptiveBurnsAtItsPlaceAndLeavesItsRemainsAndCell
   ArenaFrame();
   EXPECT_EQ(At(108), (Place{5049, 203}));
   EXPECT_EQ(At(109), (Place{5059, 203}));
-  EXPECT_FALSE(Alive(100));
+  EXPECT_FALSE(FirstAlive(100));
   Clear(kCaptiveCells);
   S(kCaptiveInLightning) = 199;
   S(kStepTimer) = 1;
   ArenaFrame();
-  EXPECT_FALSE(Alive(108) || Alive(109));
+  EXPECT_FALSE(FirstAlive(108) || FirstAlive(109));
   EXPECT_EQ(At(232), (Place{5057, 203}));
   EXPECT_EQ(At(200), (Place{5052, 203}));
   EXPECT_EQ(At(201), (Place{5052, 203}));

@@ -342,10 +342,10 @@ TEST_F(Level4EastEndTest, TheMachineRoomsSpritesGoInTheBandWestOfIt) {
     Back(kept);
     View(4320, 146);
     EastEndFrame();
-    ASSERT_TRUE(Alive(110));
+    ASSERT_TRUE(FirstAlive(110));
     View(x, 146);
     EastEndFrame();
-    EXPECT_EQ(!Alive(110) && !Alive(111) && !Alive(201), gone);
+    EXPECT_EQ(!FirstAlive(110) && !FirstAlive(111) && !FirstAlive(201), gone);
   }
 }
 

@@ -43,7 +43,7 @@ TEST_F(Level4HazardsTest, FreeBoltsShowTheirOwnNFramesInACycleOfNPlus129) {
     ZonesFrame();
     for (std::size_t b = 0; b < std::size(bolts); ++b) {
       const Bolt& bolt = bolts[b];
-      on[b].push_back(Alive(bolt.key));
+      on[b].push_back(FirstAlive(bolt.key));
       if (on[b].back() && (f == 0 || !on[b][f - 1])) {
         EXPECT_EQ(X(bolt.key) * 1000 + Y(bolt.key), bolt.x * 1000 + bolt.y) << bolt.key;
       }
@@ -65,7 +65,7 @@ TEST_F(Level4HazardsTest, FreeBoltsShowTheirOwnNFramesInACycleOfNPlus129) {
   }
   View(2, 100);  // the band
   ZonesFrame();
-  for (const Bolt& bolt : bolts) EXPECT_FALSE(Alive(bolt.key)) << bolt.key;
+  for (const Bolt& bolt : bolts) EXPECT_FALSE(FirstAlive(bolt.key)) << bolt.key;
 }
 
 // Chained (formation 1) the five bolts run as one wave in the order
@@ -79,17 +79,17 @@ TEST_F(Level4HazardsTest, ChainedBoltsRunAWaveAndTheGateHoldsTheLead) {
   std::vector<int> first(5, -1), shown(5, 0);
   int again = -1;
   for (int f = 0; f < 400 && again < 0; ++f) {
-    const bool lead_was = Alive(1037);
+    const bool lead_was = FirstAlive(1037);
     ZonesFrame();
     for (int b = 0; b < 5; ++b)
-      if (Alive(keys[b])) {
+      if (FirstAlive(keys[b])) {
         if (first[b] < 0) first[b] = f;
         shown[b] += 1;
       }
-    if (Alive(1039)) {
+    if (FirstAlive(1039)) {
       EXPECT_EQ(X(1039) * 1000 + Y(1039), 352 * 1000 + 198) << "its place on the steps";
     }
-    if (f > 0 && !lead_was && Alive(1037)) again = f;
+    if (f > 0 && !lead_was && FirstAlive(1037)) again = f;
   }
   EXPECT_EQ(first, (std::vector<int>{0, 39, 39 + 34, 39 + 34 + 29, 39 + 34 + 29 + 31}));
   EXPECT_EQ(again, first[4] + 75 + 1);
@@ -100,10 +100,10 @@ TEST_F(Level4HazardsTest, ChainedBoltsRunAWaveAndTheGateHoldsTheLead) {
   for (int i = 0; i < 5; ++i) S(kLightningClockFirst + i) = 0;
   S(kLightningGate) = 1;
   for (int f = 0; f < 20; ++f) ZonesFrame();
-  EXPECT_FALSE(Alive(1037));
+  EXPECT_FALSE(FirstAlive(1037));
   S(kLightningGate) = 0;
   ZonesFrame();
-  EXPECT_TRUE(Alive(1037));
+  EXPECT_TRUE(FirstAlive(1037));
 }
 
 TEST_F(Level4HazardsTest, BoltChainFreeCycleAndOffsets) {
@@ -264,13 +264,13 @@ TEST_F(Level4HazardsTest, FireSourcesStandStillAtTheirPlacesAndThrowFromThem) {
       for (int i = 0; i < 4; ++i) {
         const Source& s = r.sources[i];
         if (i < f) {
-          ASSERT_TRUE(Alive(s.key)) << s.key << " in frame " << f;
+          ASSERT_TRUE(FirstAlive(s.key)) << s.key << " in frame " << f;
           EXPECT_EQ(X(s.key), s.x) << s.key << " in frame " << f;
           EXPECT_EQ(Y(s.key), s.y) << s.key << " in frame " << f;
         } else {
-          EXPECT_FALSE(Alive(s.key)) << s.key << " in frame " << f;
+          EXPECT_FALSE(FirstAlive(s.key)) << s.key << " in frame " << f;
         }
-        if (!thrown[i] && Alive(s.ball)) {
+        if (!thrown[i] && FirstAlive(s.ball)) {
           thrown[i] = true;
           EXPECT_EQ(f, s.period) << s.ball;
           EXPECT_EQ(X(s.ball), s.ball_x) << s.ball;

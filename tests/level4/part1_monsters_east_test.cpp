@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/extras.h"
 #include "levels_common/object_watch.h"
+#include "map_sprite_reads.h"
 #include "part1_fixture.h"
 #include "platform/common_data.h"
 #include "platform/controls.h"
@@ -221,6 +223,67 @@ TEST_F(Level4Part1Test, TheMushroomsLastSporeEndsTheFrame) {
   Frame();
   EXPECT_TRUE(Held());
 }
+
+// The beetles before the arena as the forest's zones run them and the
+// forest's shot hook counts their hits: a counted hit scores 245, and for
+// the next 4 frames of the zones shots pass the beetles by; the third counted
+// hit bursts the beetle where it stands for 875 more. The hits are kept when
+// the view leaves the beetles' zone (x 4181..4199): a beetle hit twice comes
+// back at its place and bursts at one more hit; a burst one does not come back.
+struct BeetleRow {
+  int key;
+  int wake_x;  // a view just past the place that wakes it
+  objecttest::Place at;
+};
+class Level4BeetleHitsTest : public Level4Part1Test, public ::testing::WithParamInterface<BeetleRow> {
+ protected:
+  void LeaveAndComeBack() {
+    View(4190, 150);
+    ZonesFrame();
+    EXPECT_FALSE(FirstAlive(GetParam().key)) << "left";
+    View(GetParam().wake_x, 150);
+  }
+};
+
+TEST_P(Level4BeetleHitsTest, BurstsAtTheThirdCountedHit) {
+  const BeetleRow& b = GetParam();
+  View(b.wake_x, 150);
+  ZonesFrame();
+  ASSERT_EQ(At(b.key), b.at);
+  Score = 0;
+  for (int hit = 1; hit <= 3; ++hit) {
+    SCOPED_TRACE(hit);
+    for (int f = 1; hit > 1 && f <= 5; ++f) {
+      if (hit == 3 && f == 1) LeaveAndComeBack();
+      ZonesFrame();
+      if (hit == 3 && f == 1) {
+        EXPECT_EQ(At(b.key), b.at) << "made again";
+      }
+      if (f < 5) {
+        EXPECT_FALSE(ShotUsed(Level4ShotHitSprite, b.key)) << f;
+      }
+    }
+    const objecttest::Place last = At(b.key);
+    const int rotor = S(kExplosionRotorSlot);
+    EXPECT_TRUE(ShotUsed(Level4ShotHitSprite, b.key));
+    ReapAndClearBlockQueue();
+    EXPECT_EQ(Score, 245 * hit + (hit == 3 ? 875 : 0));
+    EXPECT_EQ(FirstAlive(b.key), hit < 3);
+    if (hit == 3) {
+      EXPECT_EQ(At(204 + rotor), last);  // the burst
+    }
+  }
+  LeaveAndComeBack();
+  for (int f = 0; f < 3; ++f) ZonesFrame();
+  EXPECT_FALSE(FirstAlive(b.key)) << "not made again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Beetles, Level4BeetleHitsTest,
+                         ::testing::Values(BeetleRow{95, 4497, {4540, 253}}, BeetleRow{96, 4739, {4780, 253}},
+                                           BeetleRow{97, 4847, {4890, 253}}),
+                         [](const ::testing::TestParamInfo<BeetleRow>& i) {
+                           return "beetle_" + std::to_string(i.param.key);
+                         });
 
 }  // namespace
 }  // namespace level4test

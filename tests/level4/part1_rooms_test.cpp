@@ -369,7 +369,7 @@ TEST_F(Level4Part1Test, TheTeleporterUnderTheRocksComesEastOf3720) {
   View(3720, 300);
   Level4TeleporterRoom();
   ReapAndClearBlockQueue();
-  EXPECT_FALSE(Alive(75));
+  EXPECT_FALSE(FirstAlive(75));
   View(3721, 300);
   Level4TeleporterRoom();
   ReapAndClearBlockQueue();
@@ -529,6 +529,59 @@ class Level4Part1RoomRows : public Level4Part1Test, public ::testing::WithParamI
 
 TEST_P(Level4Part1RoomRows, DoesWhatThePlayerSees) { GetParam().check(); }
 INSTANTIATE_TEST_SUITE_P(Routines, Level4Part1RoomRows, ::testing::ValuesIn(kRows), objecttest::RowName);
+
+void LavaRoomFrame() {
+  Level4LavaRoom();
+  ReapAndClearBlockQueue();
+}
+
+// The flashing posts of the teleporter room and of the lava room below it,
+// as their rooms run them: each is made at its place in the room's first
+// frame, goes dark and comes back on a clock of its own (the frames at which
+// it is there or not change).
+TEST_F(Level4Part1Test, TheRoomsPostsFlashEachOnItsOwnClock) {
+  struct Post {
+    int key;
+    Place at;
+    std::vector<int> changes;
+  };
+  struct Room {
+    const char* name;
+    void (*frame)();
+    int view_x, view_y;
+    Post posts[3];
+  };
+  const Room rooms[] = {
+      {"teleporter room",
+       TeleporterRoomFrame,
+       3800,
+       300,
+       {{9, {3710, 374}, {1, 81, 132}}, {10, {3740, 374}, {1, 61, 122}}, {11, {3770, 374}, {1, 71, 122}}}},
+      {"lava room",
+       LavaRoomFrame,
+       4100,
+       700,
+       {{12, {3710, 678}, {1, 81, 132}}, {66, {3740, 678}, {1, 61, 122}}, {67, {3770, 678}, {1, 71, 122}}}},
+  };
+  for (const Room& r : rooms) {
+    SCOPED_TRACE(r.name);
+    Level4Test::View(r.view_x, r.view_y);
+    std::vector<int> changes[3];
+    bool there[3] = {false, false, false};
+    for (int f = 1; f <= 140; ++f) {
+      r.frame();
+      for (int i = 0; i < 3; ++i) {
+        if (f == 1) {
+          EXPECT_EQ(At(r.posts[i].key), r.posts[i].at) << r.posts[i].key;
+        }
+        if (FirstAlive(r.posts[i].key) == there[i]) continue;
+        there[i] = !there[i];
+        changes[i].push_back(f);
+      }
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(changes[i], r.posts[i].changes) << r.posts[i].key;
+  }
+}
 
 }  // namespace
 }  // namespace level4test

@@ -92,6 +92,8 @@ void LavaSwitchPressed() {
   RunAt(3800, 500, 2);
 }
 void HintBlockPlain() { ReplaceBlock(434, 17, 1, 144); }
+void MineRowB() { RunAt(3000, 150, 2); }
+void Mushroom() { RunAt(2500, 150, 2); }
 void ScrollNotLying() { PlacedExtraCount = 0; }
 
 // Bobbers 137..139 bob: where they are changes over the edge's frames.
@@ -313,6 +315,39 @@ const ZoneEdges kZones[] = {
      },
      {{4201, 150, true}, {4200, 150, false}, {4999, 150, true}, {4600, 199, true}, {4600, 200, false}}},
     {"beetles made to 4999", Nothing, 3, [] { return Alive(97); }, {{4999, 150, true}, {5000, 150, false}}},
+    {"runner row B taken away at 717..718",
+     RunnerBAndWhereItIs,
+     1,
+     [] {
+       return !AnyAlive({13, 14, 15});
+     },
+     {{717, 150, true}, {716, 150, false}, {718, 150, true}, {719, 150, false}}},
+    {"mine row B taken away at 2873..2875 and 3201..3204",
+     MineRowB,
+     1,
+     [] {
+       return !AnyAlive({41, 233});
+     },
+     {{2873, 150, true},
+      {2872, 150, false},
+      {2875, 150, true},
+      {2876, 150, false},
+      {3201, 150, true},
+      {3200, 150, false},
+      {3204, 150, true},
+      {3205, 150, false}}},
+    {"mushroom taken away at 2300..2349 and 2751..2800",
+     Mushroom,
+     1,
+     [] { return !Alive(42); },
+     {{2300, 150, true},
+      {2299, 150, false},
+      {2349, 150, true},
+      {2350, 150, false},
+      {2751, 150, true},
+      {2750, 150, false},
+      {2800, 150, true},
+      {2801, 150, false}}},
     {"the hero runs on east of 4972 above line 200",
      Nothing,
      1,
@@ -420,7 +455,7 @@ TEST_F(Level4Part1Test, BeetlesClearTheirLedgeCellsAndLeavingPutsTheLedgeBack) {
     RunAt(s.x, 150, 1);
     EXPECT_EQ(cells_are({cleared.begin(), cleared.begin() + 2 * s.placed}), "");
     EXPECT_EQ(cells_are({ledge.begin() + 2 * s.placed, ledge.end()}), "");
-    for (std::size_t b = 0; b < 3; ++b) EXPECT_EQ(Alive(95 + static_cast<int>(b)), b < s.placed) << b;
+    for (std::size_t b = 0; b < 3; ++b) EXPECT_EQ(FirstAlive(95 + static_cast<int>(b)), b < s.placed) << b;
   }
   for (const int x : {4199, 5001}) {
     SCOPED_TRACE(x);
@@ -538,6 +573,9 @@ void StarLiftRestsRidesUpRestsAndComesBack() {
 // make their calls.
 const ZoneWalk kSpikyBalls = {3000, 4300, 50, 300, 3600, 150, {1048, 1049, 1050}, ZonesFrame};
 const ZoneWalk kSkullPair = {3608, 4208, 50, 400, 3900, 150, {1042, 1043}, ZonesFrame};
+// Its four small skulls once it has burst, in the same zone.
+const ZoneWalk kSmallSkulls = {
+    3608, 4208, 50, 400, 3900, 150, {1044, 1045, 1046, 1047}, ZonesFrame, [] { S(kEastSkullPairHits) = -1; }};
 // The five bolts over the steps to rock 3 (x 0..1000, lines 0..300), free
 // running, each due to light in the next frame.
 const ZoneWalk kBolts = {0, 1000, 0, 300, 500, 150, {1037, 1038, 1040, 1041}, ZonesFrame, [] {
@@ -553,6 +591,7 @@ const ZoneWalk kBomberB = {4108, 4208, 50, 370, 4158, 200, {1031, 1032, 1033}, Z
 const objecttest::ObjectRow kRows[] = {
     {"spiky_balls_go_in_the_bands_of_their_zone_and_come_back_inside", [] { WalkZoneEdges(kSpikyBalls); }},
     {"skull_pair_goes_in_the_bands_of_its_zone_and_comes_back_inside", [] { WalkZoneEdges(kSkullPair); }},
+    {"small_skulls_go_in_the_bands_of_their_zone_and_come_back_inside", [] { WalkZoneEdges(kSmallSkulls); }},
     {"bolts_go_in_the_bands_of_their_zone_and_come_back_inside", [] { WalkZoneEdges(kBolts); }},
     {"dragonfly_bomber_a_is_made_only_one_step_inside_its_zone", [] { ProbeMadeOnlyInside(kBomberA, Keep()); }},
     {"dragonfly_bomber_b_is_made_only_one_step_inside_its_zone", [] { ProbeMadeOnlyInside(kBomberB, Keep()); }},

@@ -240,8 +240,8 @@ TEST_F(Level4CaveTest, TheBoltsRunTheirCyclesAndMoveToTheirLaterPlaces) {
   std::vector<int> on_frames_10, on_frames_11;
   for (int f = 1; f <= 130; ++f) {
     Frame();
-    if (Alive(10)) on_frames_10.push_back(S(kCaveBoltCounterFirst));
-    if (Alive(11)) on_frames_11.push_back(S(kCaveBoltCounterFirst + 1));
+    if (FirstAlive(10)) on_frames_10.push_back(S(kCaveBoltCounterFirst));
+    if (FirstAlive(11)) on_frames_11.push_back(S(kCaveBoltCounterFirst + 1));
   }
   EXPECT_EQ(on_frames_10.front(), 1);
   EXPECT_EQ(std::count_if(on_frames_10.begin(), on_frames_10.end(), [](int c) { return c < 60; }), 59 + 10);
@@ -257,7 +257,7 @@ TEST_F(Level4CaveTest, TheBoltsRunTheirCyclesAndMoveToTheirLaterPlaces) {
   // Leaving west of 423 takes them away.
   View(421, 290);
   Frame();
-  for (int key : {10, 11, 12, 66}) EXPECT_FALSE(Alive(key)) << key;
+  for (int key : {10, 11, 12, 66}) EXPECT_FALSE(FirstAlive(key)) << key;
   EXPECT_EQ(S(kCaveBoltCounterFirst), 0);
 }
 
@@ -368,6 +368,48 @@ TEST_F(Level4CaveTest, TheBiterWalksSnapsAndBites) {
   EXPECT_FALSE(Has(135));
 }
 
+// The biter counts a shot only once its cool-down of 15 cave frames is over
+// (shots in between pass it by); the sixth counted hit turns it into a burst
+// (key 201) where it stands, and it is not made again.
+TEST_F(Level4CaveTest, TheBiterBurstsAtItsSixthCountedHit) {
+  View(1500, 290);
+  Frame();
+  ASSERT_TRUE(FirstAlive(135));
+  for (int hit = 1; hit <= 6; ++hit) {
+    SCOPED_TRACE(hit);
+    for (int f = 1; hit > 1 && f <= 15; ++f) {
+      Frame();
+      if (f < 15) {
+        EXPECT_FALSE(ShotUsed(Level4ShotHitSprite, 135)) << f;
+      }
+    }
+    const objecttest::Place last = At(135);
+    EXPECT_TRUE(ShotUsed(Level4ShotHitSprite, 135));
+    EXPECT_EQ(FirstAlive(135), hit < 6);
+    if (hit == 6) {
+      EXPECT_EQ(At(201), last);
+    }
+  }
+  for (int f = 0; f < 20; ++f) Frame();
+  EXPECT_FALSE(FirstAlive(135));
+}
+
+// Shot through the shot hook in their upper half, the scissors behind the
+// opened door each burst at their sixth shot, A first (its burst 219), then
+// B, which comes once A is down (its burst 220).
+void CaveFrame() { Level4CaveTest::Frame(); }
+TEST_F(Level4CaveTest, ScissorsBurstEachAtItsSixthShot) {
+  S(kCaveDoor) = 6;
+  MaxShots = 5;
+  View(200, 300);
+  Frame();
+  for (const auto& [key, burst] : {std::pair{1051, 219}, std::pair{1052, 220}}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(ShotsToBurst(Level4ShotHitSprite, key, CaveFrame, 10), 6);
+    EXPECT_TRUE(FirstAlive(burst));
+  }
+}
+
 // Teleporter 75 takes the hero back only with extra 16; back in part 1 the
 // lift machine stays off.
 TEST_F(Level4CaveTest, TheWayBackNeedsExtraSixteen) {
@@ -425,8 +467,8 @@ TEST_F(Level4CaveTest, ScissorsAdvanceABeforeBAndLatchMoving) {
   const int ax = Xof(1051), ay = Yof(1051);
   S(kCaveScissorsHitA) = 6;
   Frame();
-  EXPECT_FALSE(Alive(1051));
-  ASSERT_TRUE(Alive(219));
+  EXPECT_FALSE(FirstAlive(1051));
+  ASSERT_TRUE(FirstAlive(219));
   EXPECT_EQ(Xof(219), ax);
   EXPECT_EQ(Yof(219), ay);
   View(251, 300);
@@ -439,8 +481,8 @@ TEST_F(Level4CaveTest, ScissorsAdvanceABeforeBAndLatchMoving) {
   const int bx = Xof(1052), by = Yof(1052);
   S(kCaveScissorsHitB) = 6;
   Frame();
-  EXPECT_FALSE(Alive(1052));
-  ASSERT_TRUE(Alive(220));
+  EXPECT_FALSE(FirstAlive(1052));
+  ASSERT_TRUE(FirstAlive(220));
   EXPECT_EQ(Xof(220), bx);
   EXPECT_EQ(Yof(220), by);
   for (int i = 0; i < 3; ++i) Frame();
@@ -490,7 +532,7 @@ TEST_F(Level4CaveTest, ScissorsGoAtTheWestBandAndComeBackAtTheirPlaces) {
   x = Xof(1051);
   for (int i = 0; i < 6; ++i) Frame();
   EXPECT_EQ(Xof(1051), x);
-  EXPECT_TRUE(Alive(1051) && Alive(1052));
+  EXPECT_TRUE(FirstAlive(1051) && FirstAlive(1052));
   View(54, 300);
   Frame();
   EXPECT_FALSE(Has(1051) || Has(1052));
@@ -668,8 +710,6 @@ using objecttest::RunUntil;
 using objecttest::Xof;
 using objecttest::XTrack;
 using objecttest::Yof;
-
-void CaveFrame() { Level4CaveTest::Frame(); }
 
 constexpr int kSinMinus5 = 116;  // the genie's hover table
 

@@ -343,14 +343,14 @@ TEST_F(Level4EscortTest, TheSpikesHangAndGoAtTheirOwnEdges) {
     if (s.home != 0) {
       View(s.home, kY);
       Frame();
-      ASSERT_TRUE(Alive(173) && Alive(176));
+      ASSERT_TRUE(FirstAlive(173) && FirstAlive(176));
     }
     View(s.x, kY);
     Frame();
-    EXPECT_EQ(Alive(173), s.west);
-    EXPECT_EQ(Alive(176), s.east);
-    for (int key = 174; key <= 175; ++key) EXPECT_EQ(Alive(key), s.west) << key;
-    for (int key = 177; key <= 182; ++key) EXPECT_EQ(Alive(key), s.east) << key;
+    EXPECT_EQ(FirstAlive(173), s.west);
+    EXPECT_EQ(FirstAlive(176), s.east);
+    for (int key = 174; key <= 175; ++key) EXPECT_EQ(FirstAlive(key), s.west) << key;
+    for (int key = 177; key <= 182; ++key) EXPECT_EQ(FirstAlive(key), s.east) << key;
   }
 }
 
@@ -404,7 +404,7 @@ TEST_F(Level4EscortTest, TheFirstFieldsMushroomsStandAtTheirPlaces) {
   } parts[] = {{183, 3966, 684}, {184, 4000, 748}, {193, 4066, 684},
                {194, 4100, 748}, {188, 4166, 684}, {189, 4200, 748}};
   for (const auto& p : parts) {
-    ASSERT_TRUE(Alive(p.key)) << p.key;
+    ASSERT_TRUE(FirstAlive(p.key)) << p.key;
     EXPECT_EQ((objecttest::Place{X(p.key), Y(p.key)}), (objecttest::Place{p.x, p.y})) << p.key;
   }
 }
@@ -426,11 +426,11 @@ TEST_F(Level4EscortTest, TheFirstFieldsWestAndMiddleMushroomsGoInTheirBands) {
     S(kLeaderSpores) = 60;  // the west group at rest
     View(3900, kY);
     Frame();
-    ASSERT_TRUE(Alive(183) && Alive(193));
+    ASSERT_TRUE(FirstAlive(183) && FirstAlive(193));
     View(s.x, kY);
     Frame();
-    EXPECT_EQ(Alive(183) && Alive(184), s.west);
-    EXPECT_EQ(Alive(193) && Alive(194), s.middle);
+    EXPECT_EQ(FirstAlive(183) && FirstAlive(184), s.west);
+    EXPECT_EQ(FirstAlive(193) && FirstAlive(194), s.middle);
   }
 }
 
@@ -449,8 +449,8 @@ TEST_F(Level4EscortTest, TheFirstFieldsGroupsBlowOnlyWithTheViewEastOf3880) {
     S(kSporeVolleyFirst) = 0;
     View(x, kY);
     Frame();
-    EXPECT_EQ(Alive(185), x > 3880);
-    EXPECT_EQ(Alive(190), x > 3880);
+    EXPECT_EQ(FirstAlive(185), x > 3880);
+    EXPECT_EQ(FirstAlive(190), x > 3880);
   }
 }
 
@@ -755,6 +755,63 @@ void EastSkullPairsBeatFromTheirLeftEndsOverLine668() {
   }
 }
 
+// Shot through the part's shot hook, each skull pair of the east stretch
+// counts every hit that lands on either skull (25 points each) and bursts at
+// the sixth, with its own burst, the other pair flying on.
+void EastSkullPairsBurstAtTheirSixthShot() {
+  const struct { int left, right, burst, other; } pairs[] = {{1065, 1066, 229, 1071}, {1071, 1072, 239, 1065}};
+  const Kept kept = Keep();
+  for (const auto& p : pairs) {
+    SCOPED_TRACE(p.left);
+    Back(kept);
+    ViewAt(3500, 600);
+    EastFrame();
+    Score = 0;
+    EXPECT_EQ(ShotsToBurst(Level4Part3ShotHitSprite, p.left, EastFrame, 10), 6);
+    EXPECT_FALSE(Alive(p.right));
+    EXPECT_TRUE(Alive(p.burst));
+    EXPECT_TRUE(Alive(p.other));
+    EXPECT_EQ(Score, 6 * 25);
+  }
+}
+
+// A third prisoner hanging alone (the second one not there) is taken away
+// while the view is in x 3701..3809 of the spike room, and stays on either
+// side of that stretch.
+void LoneThirdPrisonerGoesInTheSpikeRoomsMiddle() {
+  const struct {
+    int x;
+    bool stays;
+  } steps[] = {{3700, true}, {3701, false}, {3809, false}, {3810, true}};
+  const Kept kept = Keep();
+  for (const auto& s : steps) {
+    Back(kept);
+    Level4Part3Test::Prisoner(158, 3760);
+    ViewAt(s.x, 658);
+    EastFrame();
+    EXPECT_EQ(Alive(158), s.stays) << s.x;
+  }
+}
+
+// While he is not freed, the prisoners' leader hanging on the lower way is
+// taken away (with the others) as long as the view is in the crushers'
+// stretch (x 2851..3584).
+void PrisonersGoInTheCrushersStretchTillTheLeaderIsFreed() {
+  const struct {
+    int x, freed;
+    bool stays;
+  } steps[] = {{2850, 0, true}, {2851, 0, false}, {3584, 0, false}, {3585, 0, true}, {2851, 1, true}};
+  const Kept kept = Keep();
+  for (const auto& s : steps) {
+    Back(kept);
+    S(kLeaderFreed) = s.freed;
+    Level4Part3Test::Prisoner(156, 3000);
+    ViewAt(s.x, 658);
+    EastFrame();
+    EXPECT_EQ(Alive(156), s.stays) << s.x << " freed " << s.freed;
+  }
+}
+
 void Frame(bool fire = false) { Level4Part3Test::Frame(fire); }
 
 // The spike room: the east rows of the room, with the prisoners' laments
@@ -870,6 +927,10 @@ const objecttest::ObjectRow kRows[] = {
     {"final_arena_skull_pairs_go_in_the_bands_of_their_zone_and_come_back_inside",
      FinalArenaSkullPairsGoInTheBandsOfTheirZoneAndComeBackInside},
     {"east_skull_pairs_beat_from_their_left_ends_over_line_668", EastSkullPairsBeatFromTheirLeftEndsOverLine668},
+    {"east_skull_pairs_burst_each_at_its_sixth_shot", EastSkullPairsBurstAtTheirSixthShot},
+    {"lone_third_prisoner_goes_in_the_spike_rooms_middle", LoneThirdPrisonerGoesInTheSpikeRoomsMiddle},
+    {"prisoners_go_in_the_crushers_stretch_till_the_leader_is_freed",
+     PrisonersGoInTheCrushersStretchTillTheLeaderIsFreed},
     {"falling_spike_bursts_its_three_floor_cells", FallingSpikeBurstsItsThreeFloorCells},
     {"spike_room_exit_opens_column_466_from_the_top_every_4th_frame", SpikeRoomExitOpensColumn466InThreeStages},
     {"final_arena_shuts_column_573_from_the_bottom_in_its_1st_5th_and_9th_frames",

@@ -259,7 +259,7 @@ TEST_F(Level4EscortTest, ThePrisonersHangOnlyOnTheLowerWayOnceTheGuardNoLongerFi
     S(kGuardState) = c.guard;
     View(c.x, c.y);
     Frame();
-    EXPECT_EQ(Alive(156), c.hang);
+    EXPECT_EQ(FirstAlive(156), c.hang);
   }
 }
 
@@ -281,12 +281,12 @@ TEST_F(Level4EscortTest, OffTheLowerWayThePrisonersAndTheirKeyGoInTwoBands) {
     S(kPrisonKeyState) = 1;  // the key was shot free
     View(2300, kY);
     Frames(2);
-    ASSERT_TRUE(Alive(156) && Alive(157) && Alive(158));
+    ASSERT_TRUE(FirstAlive(156) && FirstAlive(157) && FirstAlive(158));
     ASSERT_TRUE(conditiontest::Lies(15));
     View(s.x, 300);  // the upper way: out of the prisoners' zone
     Frame();
-    EXPECT_EQ(!Alive(156) && !Alive(157) && !Alive(158), s.gone);
-    EXPECT_EQ(Alive(156) && Alive(157) && Alive(158), !s.gone);
+    EXPECT_EQ(!FirstAlive(156) && !FirstAlive(157) && !FirstAlive(158), s.gone);
+    EXPECT_EQ(FirstAlive(156) && FirstAlive(157) && FirstAlive(158), !s.gone);
     EXPECT_EQ(conditiontest::Lies(15), !s.gone);
   }
 }

@@ -53,7 +53,7 @@ class Level4Part3Test : public Level4ObjectsFixture {
   static void Prisoner(int key, int x, int y = 732) { Level4CreatePair(kWalking, key, 32, 32, x, y, 1); }
   // Image slots of a prisoner's pictures.
   static constexpr int kWalking = 24, kStanding = 33, kTurned = 88;
-  static bool Shows(int key, int slot) { return Alive(key) && SpriteImage[FindSprite(key)] == ImageSlots[slot]; }
+  static bool Shows(int key, int slot) { return FirstAlive(key) && SpriteImage[FindSprite(key)] == ImageSlots[slot]; }
   static int Cell(int column, int row) { return 1000 * SheetAt(column, row) + TileAt(column, row); }
 };
 

@@ -179,8 +179,8 @@ TEST_F(Level4Part3Test, TheTowerStagesLayTheirWaterRowsAndTheTowersTop) {
 TEST_F(Level4Part3Test, TheEmptiedTowerHurtsWithoutTheExtraAndItsBalloonRises) {
   View(1300, 950);
   Frame();
-  ASSERT_TRUE(Alive(169));
-  ASSERT_TRUE(Alive(170));
+  ASSERT_TRUE(FirstAlive(169));
+  ASSERT_TRUE(FirstAlive(170));
   S(kWaterFront) = 101;
   S(kWaterBack) = 98;
   Energy = 10000;
@@ -188,8 +188,8 @@ TEST_F(Level4Part3Test, TheEmptiedTowerHurtsWithoutTheExtraAndItsBalloonRises) {
   Frame();
   EXPECT_EQ(Energy, 10000 - 75);
   EXPECT_GE(FindPlacedExtra(43), 0) << "sprite 170 became extra 43";
-  EXPECT_FALSE(Alive(170));
-  ASSERT_TRUE(Alive(169));
+  EXPECT_FALSE(FirstAlive(170));
+  ASSERT_TRUE(FirstAlive(169));
   EXPECT_EQ(SpriteWidth[FindSprite(169)], 32) << "the balloon replaced the small picture";
   EXPECT_EQ(S(kBalloonState), 1);
   StoreExtra(35);
@@ -436,8 +436,33 @@ void BalloonComesBackAtItsTopStopWhenTheHeroReturnsToTheFloor() {
   }
 }
 
+// The six switches stand while the view is on the switch path (x 1301..1599
+// below line 275); above line 325 they are taken away in its bands (x
+// 1295..1299 and 1601..1605, or above line 275), and below it west of 500
+// and at 1901..1904; elsewhere they stay.
+void TowerSwitchesGoInThePathsBands() {
+  const int keys[] = {76, 150, 151, 152, 153, 154};
+  const struct {
+    int x, y;
+    bool stay;
+  } steps[] = {{1294, 300, true},  {1295, 300, false}, {1299, 300, false}, {1300, 300, true},  {1600, 300, true},
+               {1601, 300, false}, {1605, 300, false}, {1606, 300, true},  {1500, 274, false}, {1295, 700, true},
+               {499, 700, false},  {500, 700, true},   {1901, 700, false}, {1904, 700, false}, {1905, 700, true}};
+  const Kept kept = Keep();
+  for (const auto& s : steps) {
+    Back(kept);
+    ViewAt(1500, 700);
+    TowerFrame();
+    for (int key : keys) ASSERT_TRUE(Alive(key)) << key;
+    ViewAt(s.x, s.y);
+    TowerFrame();
+    for (int key : keys) EXPECT_EQ(Alive(key), s.stay) << s.x << ", " << s.y << " key " << key;
+  }
+}
+
 const objecttest::ObjectRow kRows[] = {
     {"tower_floor_shows_its_three_extras_until_emptied", TowerFloorShowsItsThreeExtrasUntilEmptied},
+    {"tower_switches_go_in_the_paths_bands", TowerSwitchesGoInThePathsBands},
     {"water_path_fills_records_7_to_97_then_drains_0_to_97_with_their_tiles", PathFillsAndDrainsEachRecordWithItsTiles},
     {"each_tower_switch_throws_only_in_its_window_and_sets_its_two_cells",
      EachTowerSwitchThrowsInItsWindowAndSetsItsTwoCells},

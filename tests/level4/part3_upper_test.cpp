@@ -40,14 +40,9 @@ using objecttest::XTrack;
 using objecttest::Yof;
 using objecttest::YTrack;
 
-// A hero shot near the left end of that sprite, `down` lines below its top,
-// as the shot hook of the part sees it; whether the shot was used up.
-bool ShootAt(int key, int down = 2) {
-  const int shot = Level4Part3Test::Shot(Xof(key) + 2, Yof(key) + down);
-  const bool used = Level4Part3ShotHitSprite(shot, 60) == 1;
-  KillSprite(20000);
-  return used;
-}
+// A hero shot at that sprite as the part's shot hook sees it; whether the
+// shot was used up.
+bool ShootAt(int key, int down = 2) { return ShotUsed(Level4Part3ShotHitSprite, key, down); }
 
 // One frame of the upper route (the bombers, the cave, the beetles, the
 // extras, the switch room and the gunner) with the two tower bombers gone.
@@ -391,6 +386,32 @@ void ShotBomberFallsAndBurstsAtItsCrashHeight() {
   EXPECT_EQ(RunUntil([] { return Alive(1031); }, 60, BomberFrame), 31);
 }
 
+// Shot through the part's shot hook, the bomber counts every hit (15 points
+// each) and keeps to its way until its sixth; from that one it falls.
+void ShotBomberLeavesItsWayAtItsSixthShot() {
+  ViewAt(1000, 300);
+  FixedRandomMode = 1;
+  const Kept kept = Keep();
+  std::vector<Place> way;  // where it is after each frame when nobody shoots
+  for (int f = 0; f < 30; ++f) {
+    BomberFrame();
+    way.push_back(PlaceOf(1031));
+  }
+  Back(kept);
+  ViewAt(1000, 300);
+  for (int f = 0; f < 20; ++f) BomberFrame();
+  ASSERT_EQ(PlaceOf(1031), way[19]);
+  Score = 0;
+  int left_at = 0;
+  for (int n = 1; n <= 10 && left_at == 0; ++n) {
+    ShootAt(1031);
+    BomberFrame();
+    if (PlaceOf(1031) != way[19 + n]) left_at = n;
+  }
+  EXPECT_EQ(left_at, 6);
+  EXPECT_EQ(Score, 6 * 15);
+}
+
 void CaveLiftRestsThenRidesUpALineAFrame() {
   ViewAt(900, 300);
   UpperFrame();  // both halves at the bottom stop
@@ -430,6 +451,17 @@ void GunnerFiresTwoBulletsWestAndFallsAtItsNinthHit() {
   for (int key : {1054, 1055, 1056}) EXPECT_FALSE(Alive(key)) << key;
   for (int f = 0; f < 5; ++f) UpperFrame();
   EXPECT_FALSE(Alive(1054));
+}
+
+// Shot through the part's shot hook, the gunner counts every hit on any of
+// its three parts (15 points each) and falls at the ninth.
+void GunnerFallsAtItsNinthShot() {
+  ViewAt(1700, 100);
+  UpperFrame();
+  Score = 0;
+  EXPECT_EQ(ShotsToBurst(Level4Part3ShotHitSprite, 1054, UpperFrame, 12), 9);
+  EXPECT_FALSE(Alive(1055) || Alive(1056));
+  EXPECT_EQ(Score, 9 * 15);
 }
 
 // One frame of the captive ant and the guard.
@@ -616,7 +648,7 @@ TEST_F(Level4Part3Test, TheCaptivePleadsOnTwoPagesThenThanksAndGivesTheKeyOnceSh
   EXPECT_TRUE(Held());
   EXPECT_EQ(S(kAntPleaSlot), 1);
   EXPECT_EQ(S(kTalkTimer), 1);
-  EXPECT_TRUE(Alive(155));
+  EXPECT_TRUE(FirstAlive(155));
   Frames(4);
   Frame(true);  // timer 1: fire turns
   EXPECT_EQ(S(kTalkPage), -4);
@@ -648,12 +680,12 @@ TEST_F(Level4Part3Test, TheGuardsBulletFliesThenBursts) {
   S(kGuardState) = 0;
   View(2100, 600);
   Frame();
-  ASSERT_TRUE(Alive(228));
-  ASSERT_TRUE(Alive(229));
-  ASSERT_TRUE(Alive(230));
+  ASSERT_TRUE(FirstAlive(228));
+  ASSERT_TRUE(FirstAlive(229));
+  ASSERT_TRUE(FirstAlive(230));
   View(2100, 560);
   Frame();
-  ASSERT_TRUE(Alive(231));
+  ASSERT_TRUE(FirstAlive(231));
   EXPECT_EQ(S(kGuardBulletState), 1);
   const int x0 = X(231);
   Frames(20);
@@ -661,15 +693,15 @@ TEST_F(Level4Part3Test, TheGuardsBulletFliesThenBursts) {
   EXPECT_EQ(S(kGuardBulletState), 21);
   Frame();
   EXPECT_EQ(S(kGuardBulletState), -1);
-  EXPECT_FALSE(Alive(231));
-  ASSERT_TRUE(Alive(202));
+  EXPECT_FALSE(FirstAlive(231));
+  ASSERT_TRUE(FirstAlive(202));
   EXPECT_EQ(S(kGuardBulletPause), 10);
   Frames(16);
   EXPECT_EQ(S(kGuardBulletState), -17);
   EXPECT_EQ(SpriteImage[FindSprite(202)], CommonTable[131 + 8]);
   Frame();
   EXPECT_EQ(S(kGuardBulletState), 0);
-  EXPECT_FALSE(Alive(202));
+  EXPECT_FALSE(FirstAlive(202));
 }
 
 // The gunner's zone (x 1600..3000, lines 40..500), as the upper route's
@@ -704,7 +736,9 @@ const objecttest::ObjectRow kRows[] = {
     {"switch_room_switch_pulls_and_goes_only_inside_its_bands", SwitchRoomSwitchPullsAndGoesOnlyInsideItsBands},
     {"bomber_crosses_3_pixels_a_frame_from_either_side_with_three_bombs", BomberCrossesFromEitherSideDroppingBombs},
     {"shot_bomber_falls_3_lines_and_bursts_16_above_its_crash_height", ShotBomberFallsAndBurstsAtItsCrashHeight},
+    {"shot_bomber_keeps_its_way_until_its_sixth_shot", ShotBomberLeavesItsWayAtItsSixthShot},
     {"gunner_fires_two_bullets_west_and_falls_at_its_ninth_hit", GunnerFiresTwoBulletsWestAndFallsAtItsNinthHit},
+    {"gunner_falls_at_its_ninth_shot", GunnerFallsAtItsNinthShot},
     {"guard_hovers_toward_the_hero_a_line_every_third_frame", GuardHoversTowardTheHeroALineEveryThreeFrames},
     {"guard_falls_with_all_its_parts_at_its_sixth_counted_hit", GuardFallsAtItsSixthCountedHit},
     {"chained_ant_changes_picture_every_15_frames_and_goes_with_its_key_at_the_bands",

@@ -83,7 +83,7 @@ TEST_F(Level4Part3Test, TheFirstPrisonerTurnsItsPagesByReleaseThenFire) {
     EXPECT_EQ(S(kPrisonerTalk), s.page);
     EXPECT_EQ(S(kPrisonerTalkStep), s.step);
   }
-  EXPECT_FALSE(Alive(220));
+  EXPECT_FALSE(FirstAlive(220));
   EXPECT_EQ(S(kPrisonerThanked), 1);
   EXPECT_EQ(Energy - energy_before_thanks, 5000) << "the thanks";
   Frame();
@@ -97,10 +97,10 @@ TEST_F(Level4Part3Test, AFirePotThrowsItsFlameOnItsCounter) {
   View(300, 1298);
   S(kPrisonerTalk) = -1;
   Frame();
-  ASSERT_TRUE(Alive(26));
+  ASSERT_TRUE(FirstAlive(26));
   S(kPotTimerFirst) = 119;  // pot 26: T = 120, 140, 146, 150, 163
   Frame();
-  ASSERT_TRUE(Alive(30));
+  ASSERT_TRUE(FirstAlive(30));
   const int y0 = Y(30);
   EXPECT_EQ(y0, 1359);
   Frame();
@@ -116,9 +116,9 @@ TEST_F(Level4Part3Test, AFirePotThrowsItsFlameOnItsCounter) {
   EXPECT_EQ(Y(30), y1 + 3);
   Frames(11);
   EXPECT_EQ(S(kPotTimerFirst), 162);
-  EXPECT_TRUE(Alive(30));
+  EXPECT_TRUE(FirstAlive(30));
   Frame();
-  EXPECT_FALSE(Alive(30));
+  EXPECT_FALSE(FirstAlive(30));
   EXPECT_EQ(S(kPotTimerFirst), 0);
 }
 
@@ -187,19 +187,33 @@ void SlopeExtrasLieOnceShotFreeAndGoWestOfTheSlope() {
 }
 
 void FlameGoesWhenTheHeroLeavesItsPotsStretch() {
-  ViewAt(300, 1298);
-  WestFrame();
-  S(kPotTimerFirst) = 119;  // the first pot throws its flame
-  WestFrame();
-  ASSERT_TRUE(Alive(30));
-  EXPECT_EQ(PlaceOf(30), (Place{337, 1359}));
-  ViewAt(365, 1298);  // still over the pot's stretch
-  WestFrame();
-  EXPECT_TRUE(Alive(30));
-  ViewAt(366, 1298);
-  WestFrame();
-  EXPECT_FALSE(Alive(30));
-  EXPECT_TRUE(Alive(26));  // the pot stays
+  const struct {
+    int pot, flame;
+    Slot timer;
+    int start;  // the timer one frame before the flame comes
+    Place at;
+    int last_x;  // the view's last x over the pot's stretch
+  } flames[] = {{26, 30, kPotTimerFirst, 119, {337, 1359}, 365},
+                {27, 31, kPotTimerFirst + 1, 89, {377, 1359}, 405},
+                {28, 32, kPotTimerFirst + 2, 79, {417, 1359}, 445}};
+  const Kept kept = Keep();
+  for (const auto& f : flames) {
+    SCOPED_TRACE(f.flame);
+    Back(kept);
+    ViewAt(300, 1298);
+    WestFrame();
+    S(f.timer) = f.start;  // the pot throws its flame
+    WestFrame();
+    ASSERT_TRUE(Alive(f.flame));
+    EXPECT_EQ(PlaceOf(f.flame), f.at);
+    ViewAt(f.last_x, 1298);  // still over the pot's stretch
+    WestFrame();
+    EXPECT_TRUE(Alive(f.flame));
+    ViewAt(f.last_x + 1, 1298);
+    WestFrame();
+    EXPECT_FALSE(Alive(f.flame));
+    EXPECT_TRUE(Alive(f.pot));  // the pot stays
+  }
 }
 
 void Part3Frame() { Level4Part3Test::Frame(); }
@@ -294,7 +308,7 @@ void PotsComeAndGoAtTheirOwnEdges() {
 const objecttest::ObjectRow kRows[] = {
     {"start_extras_lie_and_the_fire_pots_go_at_the_west_end", StartAreaExtrasLieAndThePotsGoWestOfThem},
     {"slope_extras_lie_once_shot_free_and_go_west_of_the_slope", SlopeExtrasLieOnceShotFreeAndGoWestOfTheSlope},
-    {"flame_goes_when_the_hero_leaves_its_pots_stretch", FlameGoesWhenTheHeroLeavesItsPotsStretch},
+    {"each_flame_goes_when_the_hero_leaves_its_pots_stretch", FlameGoesWhenTheHeroLeavesItsPotsStretch},
     {"each_fire_pot_throws_its_flame_on_its_own_five_times", EachFirePotThrowsItsFlameOnItsOwnTimes},
     {"fire_pots_come_and_go_one_step_inside_their_edges_and_not_outside", PotsComeAndGoAtTheirOwnEdges},
 };

@@ -10,6 +10,7 @@
 #include "engine/extras.h"
 #include "kept_state.h"
 #include "levels_common/object_watch.h"
+#include "map_sprite_reads.h"
 #include "part1_fixture.h"
 #include "part3_fixture.h"
 #include "platform/arena.h"
@@ -36,8 +37,8 @@ TEST_F(Level4ForestZonesTest, SkullPairStartsRightHoversAndBurstsIntoFour) {
   CountingHovers();
   View(4100, 200);  // in its zone, the hero clear of it
   ZonesFrame();
-  ASSERT_TRUE(Alive(1042));
-  ASSERT_TRUE(Alive(1043));
+  ASSERT_TRUE(FirstAlive(1042));
+  ASSERT_TRUE(FirstAlive(1043));
   EXPECT_EQ(Xof(1042), 3806);  // made at its left end facing left, turned at once
   EXPECT_EQ(Xof(1043), 3816);
   EXPECT_EQ(Yof(1042), 364);  // hover 0
@@ -77,16 +78,28 @@ TEST_F(Level4ForestZonesTest, SkullPairStartsRightHoversAndBurstsIntoFour) {
     S(kEastSkullPairHits + 1) = c.h;
     S(kEastSkullPairHits) = 6;
     ZonesFrame();
-    EXPECT_FALSE(Alive(1042) || Alive(1043));
-    ASSERT_TRUE(Alive(229));  // its burst
+    EXPECT_FALSE(FirstAlive(1042) || FirstAlive(1043));
+    ASSERT_TRUE(FirstAlive(229));  // its burst
     for (int i = 0; i < 4; ++i) {
-      ASSERT_TRUE(Alive(1044 + i)) << i;
+      ASSERT_TRUE(FirstAlive(1044 + i)) << i;
       EXPECT_EQ(objecttest::PixelX(1044 + i), 2 * x + kSteps[i]) << i;
       EXPECT_EQ(Yof(1044 + i), 380 - c.hovers[i]) << i;
     }
     ZonesFrame();  // a burst pair never returns
     EXPECT_FALSE(Has(1042) || Has(1043));
   }
+}
+
+// Shot through the forest's shot hook, the skull pair counts every hit that
+// lands on either skull (25 points each) and bursts at the sixth.
+TEST_F(Level4ForestZonesTest, SkullPairBurstsAtItsSixthShot) {
+  View(4100, 200);
+  ZonesFrame();
+  Score = 0;
+  EXPECT_EQ(ShotsToBurst(Level4ShotHitSprite, 1042, ZonesFrame, 10), 6);
+  EXPECT_FALSE(FirstAlive(1043));
+  EXPECT_TRUE(FirstAlive(229));  // its burst
+  EXPECT_EQ(Score, 6 * 25);
 }
 
 // Each small skull of the east pair bursts at its fourth counted hit (its
@@ -102,14 +115,14 @@ TEST_F(Level4ForestZonesTest, EachSmallSkullBurstsAtItsFourthHitWhileTheOthersFl
   for (int i = 3; i >= 0; --i) {
     SCOPED_TRACE(1044 + i);
     for (int hit = 1; hit <= 4; ++hit) {
-      ASSERT_TRUE(Alive(1044 + i)) << hit;
+      ASSERT_TRUE(FirstAlive(1044 + i)) << hit;
       S(hits[i]) += 1;
       ZonesFrame();
     }
-    EXPECT_FALSE(Alive(1044 + i));
-    EXPECT_TRUE(Alive(231 + i));
+    EXPECT_FALSE(FirstAlive(1044 + i));
+    EXPECT_TRUE(FirstAlive(231 + i));
     EXPECT_EQ(S(hits[i]), -1);
-    for (int j = 0; j < i; ++j) EXPECT_TRUE(Alive(1044 + j)) << j;
+    for (int j = 0; j < i; ++j) EXPECT_TRUE(FirstAlive(1044 + j)) << j;
   }
 }
 
@@ -126,7 +139,7 @@ TEST_F(Level4ForestZonesTest, SmallSkullsBeatBetween3804And3924) {
   for (int f = 0; f < 400; ++f) {
     ZonesFrame();
     for (int i = 0; i < 4; ++i) {
-      ASSERT_TRUE(Alive(1044 + i)) << i << " " << f;
+      ASSERT_TRUE(FirstAlive(1044 + i)) << i << " " << f;
       low[i] = std::min(low[i], Xof(1044 + i));
       high[i] = std::max(high[i], Xof(1044 + i));
     }
@@ -165,11 +178,11 @@ TEST_F(Level4ObjectsTest, SmallSkullTakesFourHitsAndMovesBySpeedWithTestArgument
     EXPECT_EQ(X(40), 700 + 2 * speed);  // 2 x speed pixels a frame
     S(small.hit_slot) = 3;
     SmallSkull(small);
-    EXPECT_TRUE(Alive(40));
+    EXPECT_TRUE(FirstAlive(40));
     S(small.hit_slot) = 4;
     SmallSkull(small);
     EXPECT_EQ(S(small.hit_slot), -1);
-    EXPECT_FALSE(Alive(40));
+    EXPECT_FALSE(FirstAlive(40));
   }
 }
 
