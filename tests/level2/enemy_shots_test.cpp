@@ -161,7 +161,8 @@ const ObjectRow kShots[] = {
          bool follow;          // the view goes with it
        };
        const Case cases[] = {
-           {"the first gunner's, left", GunnerZoneAt, kGunnerA + 1, 5048, 5052, 235, 8 * 184 + 148 - 2, 8 * 184 + 147, false},
+           {"the first gunner's, left", GunnerZoneAt, kGunnerA + 1, 5048, 5052, 235, 8 * 184 + 148 - 2, 8 * 184 + 147,
+            false},
            {"the MO-L gunner's, right", MolGunnerZoneAt, kGunnerWalkerTimer + 1, 5219, 5223, 209, 8 * 220 + 147,
             8 * 220 + 148, true},
        };

@@ -353,7 +353,7 @@ std::vector<Row> Level2Energy::Rows() {
          S(kStartFlyerA) = -5;     // the trio pauses; its shot flies on
        },
        Level2Part1UpperZones, 5123, Corner(16, 10), 750},
-      {"a bomber's bomb bursting",
+      {"a bomber's bomb bursting on test arguments",
        [] {
          BomberDropBomb(5095, 600, 300, kStartHeliGunner + 1);
          S(kStartHeliGunner + 1) = 15;
@@ -466,7 +466,8 @@ std::vector<Row> Level2Energy::Rows() {
        5401,
        {{-60, -56}, {{-60, -55}}},
        50},
-      {"the walker on its circuit on test arguments", CircuitWalker, CircuitWalker, 5353, Corner(32, 32), 40, At::kAfter},
+      {"the walker on its circuit on test arguments", CircuitWalker, CircuitWalker, 5353, Corner(32, 32), 40,
+       At::kAfter},
       {"a fragment of the circuit walker on test arguments",
        [] {
          CircuitWalker();

@@ -119,6 +119,24 @@ TEST_F(Part1, TheRouteStartsAtItsGateAndThenOpensTheSwitchableColours) {
 
 // Every 11 counted hits break one row of the wall, after its three
 // explosions; five rows in all, then nothing more breaks.
+// The first spikes as the lower zones make them: four from the floor and
+// four from the ceiling, each at its own column, seen once all are out.
+TEST_F(Part1, TheFirstSpikesComeOutAtTheirOwnColumns) {
+  EnergyToSpare();
+  const auto out = [] {
+    for (int key = 5363; key <= 5370; ++key)
+      if (!objecttest::Alive(key)) return false;
+    return true;
+  };
+  objecttest::RunUntil(out, 100, [] { LowerAt(500, 1500); });
+  ASSERT_TRUE(out());
+  const int columns[4] = {548, 596, 644, 692};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(Xof(5363 + i), columns[i]) << "floor spike " << 5363 + i;
+    EXPECT_EQ(Xof(5367 + i), columns[i]) << "ceiling spike " << 5367 + i;
+  }
+}
+
 TEST_F(Part1, TheBreakableWallBreaksOneRowAfterElevenHits) {
   HeroAt(1000, 1500);
   S(kWallHitX) = 700;

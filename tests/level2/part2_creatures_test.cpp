@@ -391,6 +391,41 @@ const ObjectRow kCreatures[] = {
        EXPECT_LE(std::abs(Xof(206) - x), 2);
        EXPECT_EQ(S(q + 2), -1);
      }},
+    {"sine_walkers_come_in_turn_and_burst_at_their_third_hit_with_their_own_bursts",
+     [] {
+       // The part script's five sine walkers, the hero left of their way.
+       Level2FirstCallFlag = 1;
+       S(kHelisAway) = 1;
+       V(kPickPart2Walkers) = 1;
+       EnergyToSpare();
+       const auto frame = [] {
+         EdgeXAbsPos = 2450;
+         EdgeYAbsPos = 700;
+         Part2ScriptFrame();
+       };
+       struct Walker {
+         int key;
+         Slot hits;
+         int burst1, burst2;
+       };
+       const Walker walkers[] = {{5281, kWalkerAHits, 229, 230},
+                                 {5284, kWalkerBHits, 231, 232},
+                                 {5287, kWalkerCHits, 233, 234},
+                                 {5290, kWalkerDHits, 235, 236},
+                                 {5293, kWalkerEHits, 237, 238}};
+       for (const Walker& w : walkers) {
+         SCOPED_TRACE(w.key);
+         const int key = w.key;
+         RunUntil([key] { return Alive(key); }, 200, frame);
+         ASSERT_TRUE(Alive(key));
+         S(w.hits) = 2;
+         frame();
+         ASSERT_TRUE(Alive(key)) << "two hits stand";
+         S(w.hits) = 3;
+         EXPECT_TRUE(CreatedAll(Changes(frame), {w.burst1, w.burst2}));
+         EXPECT_FALSE(Alive(key));
+       }
+     }},
     {"circuit_walker_breaks_at_its_seventh_hit_into_fragments_that_burst_at_their_fourth",
      [] {
        // The walker and its fragments as the part script runs them, the
