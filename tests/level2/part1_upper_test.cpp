@@ -1057,6 +1057,7 @@ TEST_F(Part1, EachCreatureStandsAtTheColumnItsZoneGivesIt) {
        },
        5231, 8 * 169 + 140},
       {"the middle area's climber 5065", [] { HeroAt(300, 450); }, 5065, 8 * 59 + 144},
+      {"the middle area's falling stone 5107", [] { HeroAt(300, 450); }, 5107, 8 * 25 + 152},
       {"the fire zone's arc emitter D",
        [] {
          V(kPickFireBursts) = 2;
