@@ -278,6 +278,22 @@ constexpr Slot kPhases[4] = {q + 1, q + 4, q + 7, q + 10};
 void CircuitFrame() { BigWalkerCircuit(5350, kCircuitWalkerLeg, kQuartet, kBursts, kFragments, kPhases); }
 void PacerFrame() { PacingEnemy(5354, q, q + 1, q + 2, 316, 330, 53, 3, 206); }
 
+// The part script past its helicopters with the walkers' pick given, energy
+// to spare.
+void WalkersPicked(int pick) {
+  Level2FirstCallFlag = 1;
+  S(kHelisAway) = 1;
+  V(kPickPart2Walkers) = pick;
+  EnergyToSpare();
+}
+// A frame of the part script with the view at (2450, 700), the hero left of
+// the walkers' way.
+void WalkersFrame() {
+  EdgeXAbsPos = 2450;
+  EdgeYAbsPos = 700;
+  Part2ScriptFrame();
+}
+
 // ---- the part 2 table ----
 
 const ObjectRow kCreatures[] = {
@@ -394,15 +410,8 @@ const ObjectRow kCreatures[] = {
     {"sine_walkers_come_in_turn_and_burst_at_their_third_hit_with_their_own_bursts",
      [] {
        // The part script's five sine walkers, the hero left of their way.
-       Level2FirstCallFlag = 1;
-       S(kHelisAway) = 1;
-       V(kPickPart2Walkers) = 1;
-       EnergyToSpare();
-       const auto frame = [] {
-         EdgeXAbsPos = 2450;
-         EdgeYAbsPos = 700;
-         Part2ScriptFrame();
-       };
+       WalkersPicked(1);
+       const auto frame = WalkersFrame;
        struct Walker {
          int key;
          Slot hits;
@@ -430,15 +439,8 @@ const ObjectRow kCreatures[] = {
      [] {
        // The walker and its fragments as the part script runs them, the
        // hero left of their way.
-       Level2FirstCallFlag = 1;
-       S(kHelisAway) = 1;
-       V(kPickPart2Walkers) = 0;
-       EnergyToSpare();
-       const auto frame = [] {
-         EdgeXAbsPos = 2450;
-         EdgeYAbsPos = 700;
-         Part2ScriptFrame();
-       };
+       WalkersPicked(0);
+       const auto frame = WalkersFrame;
        EXPECT_TRUE(CreatedAll(Changes(frame), {5350, 5351, 5352, 5353}));
        S(kQuartet) = 6;
        frame();
