@@ -66,7 +66,8 @@ TEST_F(Movers, TheLiftCarriesTheViewOnlyInItsBandAndTurnsAfterAPauseWithTestArgu
   EXPECT_GE(2 * X(kFront) + SpriteFineX[FindSprite(kFront)], 2 * x);
 }
 
-TEST_F(Movers, TheStampingBlockRisesIn25FramesAndFallsIn26) {
+// The block made by the test at the level's place.
+TEST_F(Movers, TheStampingBlockRisesIn25FramesAndFallsIn26WithTestArguments) {
   EdgeXAbsPos = 1460;
   EdgeYAbsPos = 2280;
   CreateSprite(ImageSlots[169], nullptr, 4097, 32, 32, 1526, 2378, 0);

@@ -383,6 +383,24 @@ TEST_F(Tombs, EachZoneMakesItsObjectsOneStepInsideEachEdgeAndNotOneStepOutside) 
 
 // One fireball in 8 cycles, then a pause of 40 frames; or three one after
 // the other in 4 cycles with pauses of 6, then 40.
+// The stamping block as the lower tombs make it: at (1526, 2378), from where
+// it rises 85 lines and stamps back.
+TEST_F(Tombs, TheStampingBlockIsMadeAtItsPlaceAndStampsFromThere) {
+  SpriteCount = 0;
+  for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+  Lower(1400, 2200);
+  ASSERT_TRUE(Alive(4097));
+  EXPECT_EQ(objecttest::Xof(4097), 1526);
+  EXPECT_EQ(objecttest::Yof(4097), 2378);
+  std::vector<int> ys;
+  for (int f = 0; f < 26; ++f) {
+    Lower(1400, 2200);
+    ys.push_back(objecttest::Yof(4097));
+  }
+  EXPECT_EQ(*std::min_element(ys.begin(), ys.end()), 2378 - 85);
+  EXPECT_EQ(objecttest::Xof(4097), 1526);
+}
+
 TEST_F(Tombs, TheFireballFormationFollowsItsPick) {
   for (int pick : {0, 1}) {
     SCOPED_TRACE(pick);

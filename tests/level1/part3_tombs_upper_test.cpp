@@ -105,6 +105,23 @@ TEST_F(Tombs, ElevenFramesBesideTheCartLightItsFuseAndWalkingAwayStartsTheCountA
 // Lit at one of the cart's stops, the blast comes 81 frames later: lit at
 // 1222 it falls into the stop at 1150 and opens the wall; lit at 1270 it
 // misses, and a new cart comes at 1270.
+// The upper lift as its zone makes it, taken away in either band beside the
+// zone: the three columns right of x 1300 below its zone, and the three rows
+// from y 740 left of it.
+TEST_F(Tombs, TheUpperLiftGoesInEitherBandBesideItsZone) {
+  const std::pair<int, int> bands[] = {{1301, 720}, {1200, 741}};
+  for (const auto& [x, y] : bands) {
+    SCOPED_TRACE(x);
+    SpriteCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    for (int f = 0; f < 10 && !(Alive(4053) && Alive(4054)); ++f) Upper(1400, 600);
+    ASSERT_TRUE(Alive(4053) && Alive(4054));
+    Upper(x, y);
+    EXPECT_FALSE(Alive(4053));
+    EXPECT_FALSE(Alive(4054));
+  }
+}
+
 TEST_F(Tombs, OnlyABlastBetween1140And1170OpensTheWall) {
   struct Case {
     int view_x;  // the stop's x - 66

@@ -163,7 +163,7 @@ TEST_F(Level1ObjectTest, CreaturesStonesAndTrapsStartTheirSounds) {
        [] { SpearTrap(4250, 2030, 1879, kSpearFirst, 20, 45); }, 60, Join(Every(69, 2, 15), Every(69, 37, 51))},
       // Up in 25 frames, turns on the 26th, falls back in 26 and turns with
       // its thud on the 27th.
-      {"stamping_block",
+      {"stamping_block_on_test_arguments",
        4097,
        [] { CreateSprite(ImageSlots[169], nullptr, 4097, 32, 32, 1526, 2378, 0); },
        [] { StampingBlock(FindSprite(4097)); },

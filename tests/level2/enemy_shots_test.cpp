@@ -1,5 +1,6 @@
 // Level 2's enemy shots and bombs: where each is made, how it flies, what
 // it costs the hero and where it bursts.
+#include <functional>
 #include <vector>
 
 #include "part1_fixture.h"
@@ -37,6 +38,36 @@ void ShotRightFrame() { ShotRight(5219, 5223, (kGunnerWalkerTimer + 1), 8, 28, 0
 // The end monster's bomb on the test's own floor, row 110 (the level's is
 // 101).
 void BombFrame() { BossBomb(5273, 5089, kBossBombFirst, 110, 200); }
+
+// The gunner zone's first gunner, the view at (1560, 600): in the zone, left
+// of the gunner and above its shot's line.
+void GunnerZoneAt() {
+  V(kPickGunners) = 1;
+  EdgeXAbsPos = 1560;
+  EdgeYAbsPos = 600;
+}
+// The MO-L gunner of the arrow platforms once the arrow is touched, the view
+// high above it: it climbs to its top, 608.
+void MolGunnerZoneAt() {
+  V(kPickArrowPlatforms) = 1;
+  S(kArrowTouched) = 1;
+  EdgeXAbsPos = 1400;
+  EdgeYAbsPos = 300;
+  UpperZonesFrame();
+  RunUntil([] { return Yof(5217) <= 608; }, 400, UpperZonesFrame);
+}
+// A frame of the upper zones with the view 80 pixels left of the shot and 40
+// lines above it, so that it stays on the screen, clear of the hero, until
+// its end column ends it.
+std::function<void()> ViewFollows(int shot) {
+  return [shot] {
+    if (Alive(shot)) {
+      EdgeXAbsPos = Xof(shot) - 80;
+      EdgeYAbsPos = Yof(shot) - 40;
+    }
+    UpperZonesFrame();
+  };
+}
 
 const ObjectRow kShots[] = {
     {"shot_up_rises_4_lines_a_frame_and_bursts_on_the_hero",
@@ -116,6 +147,44 @@ const ObjectRow kShots[] = {
        EXPECT_GT(Yof(200), 16 * 110 - 14);
        EXPECT_LE(Yof(200), 16 * 110 - 14 + 3);
        EXPECT_EQ(S(kBossBombFirst), 0);
+     }},
+    {"gunners_shots_burst_at_their_end_columns",
+     [] {
+       // Each shot armed by hand once its gunner is out; it bursts one step
+       // past its end column.
+       struct Case {
+         const char* name;
+         void (*zone)();
+         Slot armed;
+         int shooter, shot, burst;
+         int first_x, last_x;  // where its burst may lie
+         bool follow;          // the view goes with it
+       };
+       const Case cases[] = {
+           {"the first gunner's, left", GunnerZoneAt, kGunnerA + 1, 5048, 5052, 235, 8 * 184 + 148 - 2, 8 * 184 + 147,
+            false},
+           {"the MO-L gunner's, right", MolGunnerZoneAt, kGunnerWalkerTimer + 1, 5219, 5223, 209, 8 * 220 + 147,
+            8 * 220 + 148, true},
+       };
+       for (const Case& c : cases) {
+         SCOPED_TRACE(c.name);
+         NothingInPlay();
+         EnergyToSpare();
+         c.zone();
+         UpperZonesFrame();
+         if (c.follow) {
+           EdgeXAbsPos = Xof(c.shooter) - 80;  // its gunner on the screen
+           EdgeYAbsPos = Yof(c.shooter) - 40;
+         }
+         S(c.armed) = 11;
+         const std::function<void()> frame = c.follow ? ViewFollows(c.shot) : std::function<void()>(UpperZonesFrame);
+         frame();
+         ASSERT_TRUE(Alive(c.shot));
+         RunUntil([&c] { return Alive(c.burst); }, 400, frame);
+         ASSERT_TRUE(Alive(c.burst));
+         EXPECT_GE(Xof(c.burst), c.first_x);
+         EXPECT_LE(Xof(c.burst), c.last_x);
+       }
      }},
     {"cannon_shot_costs_1000_in_flight",
      [] {

@@ -109,17 +109,19 @@ constexpr SkullBouncerArgs kBouncer{.key = 5400,
                                     .right_x = 104,
                                     .bottom_y = 120};
 
-// Part 2's walker on its circuit and the fragments it breaks into.
+// Part 2's walker on its circuit and the fragments it breaks into, on the
+// test's own burst keys (211.., the level's 201..) and the fragments on their
+// own columns 310..336 and row 50 (the level's 316..330 and 53).
 void CircuitWalker() {
   constexpr Slot q = kQuartetSlots;
-  BigWalkerCircuit(5350, kCircuitWalkerLeg, kQuartet, {201, 202, 203, 204, 205}, {5354, 5355, 5356, 5357},
+  BigWalkerCircuit(5350, kCircuitWalkerLeg, kQuartet, {211, 212, 213, 214, 215}, {5354, 5355, 5356, 5357},
                    {q + 1, q + 4, q + 7, q + 10});
 }
 void PacingFragments() {
   constexpr Slot q = kQuartetSlots;
   PacingQuartet({5354, 5355, 5356, 5357},
-                {q, q + 1, q + 2, q + 3, q + 4, q + 5, q + 6, q + 7, q + 8, q + 9, q + 10, q + 11}, 316, 330, 53,
-                {206, 207, 208, 209});
+                {q, q + 1, q + 2, q + 3, q + 4, q + 5, q + 6, q + 7, q + 8, q + 9, q + 10, q + 11}, 310, 336, 50,
+                {216, 217, 218, 219});
 }
 
 void RemoveSprite(int key) { RemoveSpriteAt(FindSprite(key)); }
@@ -138,6 +140,26 @@ void TestFastShot() { ShotLeftFast(5113, 160, 37, kShotLeftFast, 36, 4, -5, 209)
 void TestBossBomb() { BossBomb(5273, 5089, kBossBombFirst, 110, 200); }
 void TestFireBurst() { FireBurstUp(1605, 1795, 5502, 210, 105, kShaftBurstUp, 40); }
 void TestSineWalker() { SineWalker(5400, kWalkerAHits, kWalkerAState, 229, 230); }
+// Part 1's climber 5065 on its own column 63 (the level's 59), its floor
+// and ceiling spikes 5363 and 5367 at x 540 (the level's 548), the shot from
+// the floor on its column 155 (the level's 151), the end monster's
+// helicopter on its column 110 (the level's 102), the fire arc 5037 on its
+// column 161 (the level's 157) and part 2's flickering hazard at x 2370 (the
+// level's 2378).
+void TestClimber() { Climber(270, 1000, 5065, 63, 40, kClimber5065Phase, 1); }
+void TestFloorSpike() { FloorSpike(300, 900, 1000, 5000, 540, 1597, 5363, kFirstSpikes, 5); }
+void TestCeilingSpike() { CeilingSpike(300, 900, 1000, 5000, 540, 1517, 5367, kFirstSpikes + 4, 8); }
+void TestShotUp() { ShotUp(5111, 155, 38, kShotUpA, 64, 227); }
+void TestHelicopter() { MiniHeli(5089, 110, 95, kBoss, kBossShape, 0); }
+void TestUpright() { MiniHeli(5089, 110, 95, kBoss, kBossShape, 1); }
+void TestFireArc() { FireBurstArc(1235, 1495, 5037, 161, 14, kFireEmitterD, 2); }
+void TestFlicker() { Level2FlickerHazard(5598, 5599, 2370, 815, 838, 40, 44, kFlickerHazardFirst); }
+void WithSpikesArmed() {
+  EdgeXAbsPos = 500;
+  EdgeYAbsPos = 2000;
+  S(kFirstSpikes) = -1;
+  S(kFirstSpikes + 4) = -1;
+}
 
 class Level2Energy : public Level2 {
  protected:
@@ -249,13 +271,13 @@ std::vector<Row> Level2Energy::Rows() {
          TestUpDownBlock();
        },
        TestUpDownBlock, 5053, Corner(32, 32), 50},
-      {"a climber",
+      {"a climber on test arguments",
        [] {
          HeroAt(300, 0);
-         Climber(270, 1000, 5065, 59, 40, kClimber5065Phase, 1);
+         TestClimber();
          S(kClimber5065Phase) = 0;
        },
-       [] { Climber(270, 1000, 5065, 59, 40, kClimber5065Phase, 1); }, 5065, Corner(32, 32), 100},
+       TestClimber, 5065, Corner(32, 32), 100},
       {"a falling rock on test arguments",
        [] {
          HeroAt(310, 0);
@@ -269,43 +291,39 @@ std::vector<Row> Level2Energy::Rows() {
          S(kStone5107) = 0;
        },
        TestFallingStone, 5107, Corner(16, 16), 250},
-      {"a floor spike, right and top",
+      {"a floor spike on test arguments, right and top",
        [] {
-         HeroAt(500, 2000);
-         S(kFirstSpikes) = -1;
-         FloorSpike(300, 900, 1000, 5000, 548, 1597, 5363, kFirstSpikes, 5);
+         WithSpikesArmed();
+         TestFloorSpike();
        },
-       [] { FloorSpike(300, 900, 1000, 5000, 548, 1597, 5363, kFirstSpikes, 5); },
+       TestFloorSpike,
        5363,
        {{-51, -56}, {{-50, -56}, {-51, -55}}},
        150},
-      {"a floor spike, left and bottom",
+      {"a floor spike on test arguments, left and bottom",
        [] {
-         HeroAt(500, 2000);
-         S(kFirstSpikes) = -1;
-         FloorSpike(300, 900, 1000, 5000, 548, 1597, 5363, kFirstSpikes, 5);
+         WithSpikesArmed();
+         TestFloorSpike();
        },
-       [] { FloorSpike(300, 900, 1000, 5000, 548, 1597, 5363, kFirstSpikes, 5); },
+       TestFloorSpike,
        5363,
        {{-74, -104}, {{-75, -104}, {-74, -105}}},
        150},
-      {"a ceiling spike, right and top",
+      {"a ceiling spike on test arguments, right and top",
        [] {
-         HeroAt(500, 2000);
-         S(kFirstSpikes + 4) = -1;
-         CeilingSpike(300, 900, 1000, 5000, 548, 1517, 5367, kFirstSpikes + 4, 8);
+         WithSpikesArmed();
+         TestCeilingSpike();
        },
-       [] { CeilingSpike(300, 900, 1000, 5000, 548, 1517, 5367, kFirstSpikes + 4, 8); },
+       TestCeilingSpike,
        5367,
        {{-51, -62}, {{-50, -62}, {-51, -61}}},
        150},
-      {"a ceiling spike, left and bottom",
+      {"a ceiling spike on test arguments, left and bottom",
        [] {
-         HeroAt(500, 2000);
-         S(kFirstSpikes + 4) = -1;
-         CeilingSpike(300, 900, 1000, 5000, 548, 1517, 5367, kFirstSpikes + 4, 8);
+         WithSpikesArmed();
+         TestCeilingSpike();
        },
-       [] { CeilingSpike(300, 900, 1000, 5000, 548, 1517, 5367, kFirstSpikes + 4, 8); },
+       TestCeilingSpike,
        5367,
        {{-74, -110}, {{-75, -110}, {-74, -111}}},
        150},
@@ -317,8 +335,7 @@ std::vector<Row> Level2Energy::Rows() {
        },
        TestGunnerShot, 5052, Corner(16, 16), 200},
       {"a cannon's shot on test arguments", TestCannonShot, TestCannonShot, 5049, Corner(16, 16), 1000, At::kAfter},
-      {"a shot from the floor", [] { ShotUp(5111, 151, 38, kShotUpA, 64, 227); },
-       [] { ShotUp(5111, 151, 38, kShotUpA, 64, 227); }, 5111, Corner(16, 16), 300, At::kAfter},
+      {"a shot from the floor on test arguments", TestShotUp, TestShotUp, 5111, Corner(16, 16), 300, At::kAfter},
       {"a fast shot to the left on test arguments", TestFastShot, TestFastShot, 5113, Corner(16, 16), 1000, At::kAfter},
       {"the end monster's bomb on test arguments",
        [] {
@@ -336,24 +353,22 @@ std::vector<Row> Level2Energy::Rows() {
          S(kStartFlyerA) = -5;     // the trio pauses; its shot flies on
        },
        Level2Part1UpperZones, 5123, Corner(16, 10), 750},
-      {"a bomber's bomb bursting",
+      {"a bomber's bomb bursting on test arguments",
        [] {
          BomberDropBomb(5095, 600, 300, kStartHeliGunner + 1);
          S(kStartHeliGunner + 1) = 15;
          BomberBombFall(5095, 200, kStartHeliGunner + 1, 16);
        },
        [] { BomberBombFall(5095, 200, kStartHeliGunner + 1, 16); }, 200, Corner(32, 32), 100},
-      {"the end monster as a helicopter", [] { MiniHeli(5089, 102, 95, kBoss, kBossShape, 0); },
-       [] { MiniHeli(5089, 102, 95, kBoss, kBossShape, 0); }, 5090, Corner(32, 32), 50},
+      {"the end monster as a helicopter on test arguments", TestHelicopter, TestHelicopter, 5090, Corner(32, 32), 50},
       // A 20 x 40 box; below it the foot touches from 8 pixels further left.
-      {"the end monster upright, its top",
-       [] { MiniHeli(5089, 102, 95, kBoss, kBossShape, 1); },
-       [] { MiniHeli(5089, 102, 95, kBoss, kBossShape, 1); },
+      {"the end monster upright on test arguments, its top",
+       TestUpright,
+       TestUpright,
        5090,
        {{-45, -32}, {{-44, -40}, {-47, -31}}},
        50},
-      {"the end monster upright, its foot", [] { MiniHeli(5089, 102, 95, kBoss, kBossShape, 1); },
-       [] { MiniHeli(5089, 102, 95, kBoss, kBossShape, 1); }, 5091, Corner(28, 14), 50},
+      {"the end monster upright on test arguments, its foot", TestUpright, TestUpright, 5091, Corner(28, 14), 50},
       {"a path flyer's body", [] { FixedPathFlyer(5281, kWaveLowHits1, kWaveLowHits1 + 1, 229, 230); },
        [] { FixedPathFlyer(5281, kWaveLowHits1, kWaveLowHits1 + 1, 229, 230); }, 5281, Corner(32, 32), 50},
       // Left of the body only the upper part touches.
@@ -369,12 +384,12 @@ std::vector<Row> Level2Energy::Rows() {
          TestFireBurst();
        },
        TestFireBurst, 5502, Corner(16, 16), 100, At::kAfter},
-      {"a fire arc",
+      {"a fire arc on test arguments",
        [] {
          HeroAt(1300, 0);
-         FireBurstArc(1235, 1495, 5037, 157, 14, kFireEmitterD, 2);
+         TestFireArc();
        },
-       [] { FireBurstArc(1235, 1495, 5037, 157, 14, kFireEmitterD, 2); }, 5037, Corner(16, 16), 30, At::kAfter},
+       TestFireArc, 5037, Corner(16, 16), 30, At::kAfter},
       {"a fireball of the pair", [] { FireballPair(3); }, [] { FireballPair(3); }, 5500, Corner(16, 16), 1000,
        At::kAfter},
       {"a big walker on test arguments", TestWalker, TestWalker, 5403, Corner(32, 32), 200, At::kAfter},
@@ -442,13 +457,8 @@ std::vector<Row> Level2Energy::Rows() {
          Level2Part2();
        },
        Level2Part2, 5060, Corner(32, 32), 100, At::kAfter},
-      {"a flickering hazard, upper",
-       [] { Level2FlickerHazard(5598, 5599, 2378, 815, 838, 40, 44, kFlickerHazardFirst); },
-       [] { Level2FlickerHazard(5598, 5599, 2378, 815, 838, 40, 44, kFlickerHazardFirst); }, 5598, RightEdge(16, 22),
-       30},
-      {"a flickering hazard, lower",
-       [] { Level2FlickerHazard(5598, 5599, 2378, 815, 838, 40, 44, kFlickerHazardFirst); },
-       [] { Level2FlickerHazard(5598, 5599, 2378, 815, 838, 40, 44, kFlickerHazardFirst); }, 5599, Corner(16, 22), 30},
+      {"a flickering hazard on test arguments, upper", TestFlicker, TestFlicker, 5598, RightEdge(16, 22), 30},
+      {"a flickering hazard on test arguments, lower", TestFlicker, TestFlicker, 5599, Corner(16, 22), 30},
       {"a sine walker's body on test arguments", TestSineWalker, TestSineWalker, 5400, Corner(32, 32), 50},
       {"a sine walker's upper part on test arguments",
        TestSineWalker,
@@ -456,8 +466,9 @@ std::vector<Row> Level2Energy::Rows() {
        5401,
        {{-60, -56}, {{-60, -55}}},
        50},
-      {"the walker on its circuit", CircuitWalker, CircuitWalker, 5353, Corner(32, 32), 40, At::kAfter},
-      {"a fragment of the circuit walker",
+      {"the walker on its circuit on test arguments", CircuitWalker, CircuitWalker, 5353, Corner(32, 32), 40,
+       At::kAfter},
+      {"a fragment of the circuit walker on test arguments",
        [] {
          CircuitWalker();
          S(kQuartet) = 7;

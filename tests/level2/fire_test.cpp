@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Part1, Level2Fire, ::testing::ValuesIn(kFire), RowName)
 
 // ---- fire ----
 
-TEST_F(Level2, FireBurstBallsStartInTurn) {
+TEST_F(Level2, FireBurstBallsStartInTurnWithTestArguments) {
   constexpr Slot kBurst = kFireEmitterA;
   EdgeXAbsPos = 1350;
   FixedRandomMode = 1;

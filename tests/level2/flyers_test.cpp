@@ -145,7 +145,7 @@ const ObjectRow kFlyers[] = {
          }
        }
      }},
-    {"small_helicopter_changes_shape_in_place_and_falls_when_shot_down",
+    {"small_helicopter_changes_shape_in_place_and_falls_when_shot_down_on_test_arguments",
      [] {
        HeroFarBelow();
        MiniHeliFrame(0);

@@ -425,17 +425,18 @@ TEST_F(Level2, PistonFramesWithTestArguments) {
   EXPECT_EQ(Cell(51, 23), std::make_pair(4, 61));
 }
 
-TEST_F(Level2, LiftBlocksChangeByPhase) {
+// On the test's own column, 38 (the first start lift's is 35).
+TEST_F(Level2, LiftBlocksChangeByPhaseWithTestArguments) {
   constexpr Slot kPhase = kStartLift1;
   EdgeXAbsPos = 300;
   EdgeYAbsPos = 800;
   FixedRandomMode = 1;  // Random(8) = 4: skips 20 frames of its rests
-  for (int n = 0; n < 200 && S(kPhase) != 48; ++n) Level2Lift(200, 480, 5000, 35, 21, kPhase);
-  EXPECT_EQ(Cell(35, 21), std::make_pair(1, 198));
+  for (int n = 0; n < 200 && S(kPhase) != 48; ++n) Level2Lift(200, 480, 5000, 38, 21, kPhase);
+  EXPECT_EQ(Cell(38, 21), std::make_pair(1, 198));
   EXPECT_GE(FindSprite(5000), 0);
-  for (int n = 0; n < 400 && S(kPhase) != 147; ++n) Level2Lift(200, 480, 5000, 35, 21, kPhase);
-  EXPECT_EQ(Cell(35, 20), std::make_pair(2, 90));
-  EXPECT_EQ(Cell(35, 21), std::make_pair(1, 218)) << "the lower blocks keep 218 until phase 48";
+  for (int n = 0; n < 400 && S(kPhase) != 147; ++n) Level2Lift(200, 480, 5000, 38, 21, kPhase);
+  EXPECT_EQ(Cell(38, 20), std::make_pair(2, 90));
+  EXPECT_EQ(Cell(38, 21), std::make_pair(1, 218)) << "the lower blocks keep 218 until phase 48";
 }
 
 }  // namespace

@@ -119,6 +119,24 @@ TEST_F(Part1, TheRouteStartsAtItsGateAndThenOpensTheSwitchableColours) {
 
 // Every 11 counted hits break one row of the wall, after its three
 // explosions; five rows in all, then nothing more breaks.
+// The first spikes as the lower zones make them: four from the floor and
+// four from the ceiling, each at its own column, seen once all are out.
+TEST_F(Part1, TheFirstSpikesComeOutAtTheirOwnColumns) {
+  EnergyToSpare();
+  const auto out = [] {
+    for (int key = 5363; key <= 5370; ++key)
+      if (!objecttest::Alive(key)) return false;
+    return true;
+  };
+  objecttest::RunUntil(out, 100, [] { LowerAt(500, 1500); });
+  ASSERT_TRUE(out());
+  const int columns[4] = {548, 596, 644, 692};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(Xof(5363 + i), columns[i]) << "floor spike " << 5363 + i;
+    EXPECT_EQ(Xof(5367 + i), columns[i]) << "ceiling spike " << 5367 + i;
+  }
+}
+
 TEST_F(Part1, TheBreakableWallBreaksOneRowAfterElevenHits) {
   HeroAt(1000, 1500);
   S(kWallHitX) = 700;
@@ -411,6 +429,7 @@ TEST_F(Part1, FormAFliesItsTimelineAndStartsOverAt964Every599Frames) {
   std::map<int, int> bomb_at;  // bomb key -> first frame it was there
   std::map<int, int> shot_at;  // shot key -> first frame it was there
   std::map<int, int> shot_dy;  // shot key -> its height below the monster then
+  std::map<int, int> burst_y;  // a bomb's burst key -> its height when first there
   int shape_change = 0;
   bool old_parts_rekeyed = false;
   int x599 = 0;
@@ -419,6 +438,8 @@ TEST_F(Part1, FormAFliesItsTimelineAndStartsOverAt964Every599Frames) {
     EndMonsterFrame();
     for (int key = 5273; key <= 5281; ++key)
       if (FindSprite(key) >= 0 && bomb_at.count(key) == 0) bomb_at[key] = f;
+    for (int key = 200; key <= 208; ++key)
+      if (FindSprite(key) >= 0 && burst_y.count(key) == 0) burst_y[key] = objecttest::Yof(key);
     for (int key = 5266; key <= 5271; ++key)
       if (FindSprite(key) >= 0 && shot_at.count(key) == 0) {
         shot_at[key] = f;
@@ -449,6 +470,12 @@ TEST_F(Part1, FormAFliesItsTimelineAndStartsOverAt964Every599Frames) {
   EXPECT_EQ(shot_at,
             (std::map<int, int>{{5266, 289}, {5267, 319}, {5268, 325}, {5269, 206}, {5270, 219}, {5271, 234}}));
   for (const auto& [key, dy] : shot_dy) EXPECT_EQ(dy, 22) << key;
+  // Its bombs burst on the floor, row 101, the hero far below.
+  EXPECT_FALSE(burst_y.empty());
+  for (const auto& [key, y] : burst_y) {
+    EXPECT_GT(y, 16 * 101 - 14) << key;
+    EXPECT_LE(y, 16 * 101 - 14 + 3) << key;
+  }
   // The standing shape from frame 89 (set at 88), the flying parts killed under 239 and 240.
   EXPECT_EQ(shape_change, 89);
   EXPECT_TRUE(old_parts_rekeyed);

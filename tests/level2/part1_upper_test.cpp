@@ -1027,6 +1027,56 @@ TEST_F(Part1, TheMiddleAreaRocksComeBackInTheirCountedRhythm) {
 // Level 2's six start lifts as the zone routine runs them: each lift puts
 // its shaft blocks into the map at its own column as its phase passes 48
 // (the top blocks), 66 (the lift down a row) and 147 (the shaft closed).
+// Where the upper zones put their creatures: each at the column of its call,
+// seen in the first frame it is on the playfield (the zone's choice made and
+// the view in the zone, energy to spare).
+TEST_F(Part1, EachCreatureStandsAtTheColumnItsZoneGivesIt) {
+  struct Case {
+    const char* name;
+    void (*ready)();
+    int key, x;
+  };
+  const Case cases[] = {
+      {"the gunner zone's first gunner",
+       [] {
+         V(kPickGunners) = 1;
+         HeroAt(1560, 600);
+       },
+       5046, 8 * 196 + 146},
+      {"the MO-L gunner",
+       [] {
+         V(kPickArrowPlatforms) = 1;
+         S(kArrowTouched) = 1;
+         HeroAt(1400, 300);
+       },
+       5217, 8 * 160 + 144},
+      {"the patrolling MO-L gunner",
+       [] {
+         V(kPickArrowPlatforms) = 2;
+         HeroAt(1100, 600);
+       },
+       5231, 8 * 169 + 140},
+      {"the middle area's climber 5065", [] { HeroAt(300, 450); }, 5065, 8 * 59 + 144},
+      {"the middle area's falling stone 5107", [] { HeroAt(300, 450); }, 5107, 8 * 25 + 152},
+      {"the fire zone's arc emitter D",
+       [] {
+         V(kPickFireBursts) = 2;
+         HeroAt(1300, 100);
+       },
+       5037, 8 * 157 + 146},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    EnergyToSpare();
+    c.ready();
+    const int key = c.key;
+    objecttest::RunUntil([key] { return objecttest::Alive(key); }, 200, UpperFrame);
+    ASSERT_TRUE(objecttest::Alive(key));
+    EXPECT_EQ(Xof(key), c.x);
+  }
+}
+
 TEST_F(Part1, EachStartLiftPutsItsShaftBlocksAtItsColumn) {
   EdgeXAbsPos = 470;  // inside all six lifts' zones
   EdgeYAbsPos = 200;

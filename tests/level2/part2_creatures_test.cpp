@@ -123,7 +123,9 @@ TEST_F(Part2, TheWalkersExtraSpringsBouncesAndRestsWithTestArguments) {
   EXPECT_EQ(S(kWalkerExtraDrop), -1);
 }
 
-TEST_F(Part2, TheCircuitWalkerBreaksIntoPacingFragments) {
+// The circuit walker and its fragments as the part script calls them, run
+// by hand.
+TEST_F(Part2, TheCircuitWalkerBreaksIntoPacingFragmentsWithTestArguments) {
   HeroAt(0, 0);
   const int bursts[5] = {201, 202, 203, 204, 205};
   const int fragments[4] = {5354, 5355, 5356, 5357};
@@ -276,6 +278,22 @@ constexpr Slot kPhases[4] = {q + 1, q + 4, q + 7, q + 10};
 void CircuitFrame() { BigWalkerCircuit(5350, kCircuitWalkerLeg, kQuartet, kBursts, kFragments, kPhases); }
 void PacerFrame() { PacingEnemy(5354, q, q + 1, q + 2, 316, 330, 53, 3, 206); }
 
+// The part script past its helicopters with the walkers' pick given, energy
+// to spare.
+void WalkersPicked(int pick) {
+  Level2FirstCallFlag = 1;
+  S(kHelisAway) = 1;
+  V(kPickPart2Walkers) = pick;
+  EnergyToSpare();
+}
+// A frame of the part script with the view at (2450, 700), the hero left of
+// the walkers' way.
+void WalkersFrame() {
+  EdgeXAbsPos = 2450;
+  EdgeYAbsPos = 700;
+  Part2ScriptFrame();
+}
+
 // ---- the part 2 table ----
 
 const ObjectRow kCreatures[] = {
@@ -343,7 +361,7 @@ const ObjectRow kCreatures[] = {
        HeroOver(5400);
        EXPECT_EQ(EnergyLost(WalkerFrame), 50);
      }},
-    {"circuit_walker_goes_its_legs_and_hurts_40_a_frame",
+    {"circuit_walker_goes_its_legs_and_hurts_40_a_frame_on_test_arguments",
      [] {
        HeroFarBelow();
        EXPECT_EQ(Changes(CircuitFrame).created, Keys({5350, 5351, 5352, 5353}));
@@ -364,7 +382,7 @@ const ObjectRow kCreatures[] = {
        EdgeYAbsPos = Yof(5350) - 80;
        EXPECT_EQ(EnergyLost(CircuitFrame), 40);
      }},
-    {"pacing_fragment_goes_its_speed_on_its_table_and_bursts",
+    {"pacing_fragment_goes_its_speed_on_its_table_and_bursts_on_test_arguments",
      [] {
        HeroFarBelow();
        PutSprite(5354, 2700, 860, 32, 32);
@@ -388,6 +406,62 @@ const ObjectRow kCreatures[] = {
        EXPECT_EQ(c.removed, Keys({5354}));
        EXPECT_LE(std::abs(Xof(206) - x), 2);
        EXPECT_EQ(S(q + 2), -1);
+     }},
+    {"sine_walkers_come_in_turn_and_burst_at_their_third_hit_with_their_own_bursts",
+     [] {
+       // The part script's five sine walkers, the hero left of their way.
+       WalkersPicked(1);
+       const auto frame = WalkersFrame;
+       struct Walker {
+         int key;
+         Slot hits;
+         int burst1, burst2;
+       };
+       const Walker walkers[] = {{5281, kWalkerAHits, 229, 230},
+                                 {5284, kWalkerBHits, 231, 232},
+                                 {5287, kWalkerCHits, 233, 234},
+                                 {5290, kWalkerDHits, 235, 236},
+                                 {5293, kWalkerEHits, 237, 238}};
+       for (const Walker& w : walkers) {
+         SCOPED_TRACE(w.key);
+         const int key = w.key;
+         RunUntil([key] { return Alive(key); }, 200, frame);
+         ASSERT_TRUE(Alive(key));
+         S(w.hits) = 2;
+         frame();
+         ASSERT_TRUE(Alive(key)) << "two hits stand";
+         S(w.hits) = 3;
+         EXPECT_TRUE(CreatedAll(Changes(frame), {w.burst1, w.burst2}));
+         EXPECT_FALSE(Alive(key));
+       }
+     }},
+    {"circuit_walker_breaks_at_its_seventh_hit_into_fragments_that_burst_at_their_fourth",
+     [] {
+       // The walker and its fragments as the part script runs them, the
+       // hero left of their way.
+       WalkersPicked(0);
+       const auto frame = WalkersFrame;
+       EXPECT_TRUE(CreatedAll(Changes(frame), {5350, 5351, 5352, 5353}));
+       S(kQuartet) = 6;
+       frame();
+       for (int key = 5350; key <= 5353; ++key) EXPECT_TRUE(Alive(key)) << "six hits stand";
+       S(kQuartet) = 7;
+       const Change broken = Changes(frame);
+       EXPECT_TRUE(CreatedAll(broken, {201, 202, 203, 204, 205, 5354, 5355, 5356, 5357}));
+       EXPECT_EQ(broken.removed, Keys({5350, 5351, 5352, 5353}));
+       for (int f = 0; f < 4; ++f) {
+         SCOPED_TRACE(5354 + f);
+         const int key = 5354 + f;
+         const Slot phase = q + 3 * f + 1, hits = q + 3 * f + 2;
+         const int p = S(phase);
+         S(hits) = 3;
+         frame();
+         ASSERT_TRUE(Alive(key)) << "three hits stand";
+         EXPECT_EQ(Yof(key), 16 * 53 + 16 - 2 * Level2TableByte(206, p)) << "on row 53";
+         S(hits) = 4;
+         EXPECT_TRUE(CreatedAll(Changes(frame), {206 + f}));
+         EXPECT_FALSE(Alive(key));
+       }
      }},
     {"pacing_fragments_turn_just_past_their_columns",
      [] {
