@@ -30,16 +30,25 @@ TEST_F(Part1ScriptTest, DoorTakesTheKeyAndTheGateSinksAtCountsTwoFiveEightEleven
   EXPECT_EQ(S(kDoorAnimation), 0);
   StoreExtra(15);
   ASSERT_EQ(ExtraNotCarried(15), 0);
+  // Each step clears the top cell and lowers the gate a row: its top tile
+  // (3, 115) over its foot (3, 135).
+  using Column = std::vector<std::pair<int, int>>;
   std::vector<int> moved_at;
-  auto column = [] { return std::vector<std::pair<int, int>>{Cell(80, 25), Cell(80, 26), Cell(80, 27)}; };
+  std::vector<Column> columns;
+  auto column = [] { return Column{Cell(80, 25), Cell(80, 26), Cell(80, 27)}; };
   auto before = column();
   for (int f = 0; f < 16; ++f) {
     Frame();
     const auto now = column();
-    if (now != before) moved_at.push_back(S(kDoorAnimation));
+    if (now != before) {
+      moved_at.push_back(S(kDoorAnimation));
+      columns.push_back(now);
+    }
     before = now;
   }
   EXPECT_EQ(moved_at, (std::vector<int>{2, 5, 8}));  // the call at 11 writes nothing
+  EXPECT_EQ(columns, (std::vector<Column>{
+                         {{0, 0}, {0, 212}, {0, 213}}, {{0, 0}, {3, 115}, {0, 212}}, {{0, 0}, {3, 115}, {3, 135}}}));
   EXPECT_EQ(S(kDoorAnimation), -1);
   EXPECT_EQ(Cell(80, 27), (std::pair<int, int>{3, 135}));
   EXPECT_EQ(Level5DoorOpened, 1);
