@@ -81,7 +81,7 @@ TEST_F(MechanismTest, GateSinksOneRowPerStepWithTestArguments) {
   }
 }
 
-TEST_F(MechanismTest, PlatformCarriesTheViewOnlyUnderTheHero) {
+TEST_F(MechanismTest, PlatformCarriesTheViewOnlyUnderTheHeroWithTestArguments) {
   struct Case {
     int dy, dx;
     bool carries;
@@ -245,7 +245,7 @@ TEST_F(MechanismTest, HiddenWallCountsAStoppedShotOnce) {
   EXPECT_GE(FindPlacedExtra(35), 0);
 }
 
-TEST_F(MechanismTest, HopTables) {
+TEST_F(MechanismTest, HopTablesWithTestArguments) {
   // y after each call of the hop from s 0, and with fall only.
   struct Case {
     int fall_only;

@@ -95,7 +95,7 @@ TEST_F(Part2HazardTest, GirdersDropChunksAtTheirFourCounts) {
   EXPECT_EQ(k, 0) << "the cycle of rest + 211 frames ends";
 }
 
-TEST_F(Part2HazardTest, ABeamHitPushesTheViewOnlyWhileTheFirstFlagIsSet) {
+TEST_F(Part2HazardTest, ABeamHitPushesTheViewOnlyWhileTheFirstFlagIsSetWithTestArguments) {
   struct Case {
     int first, second, push, loss;
   } cases[] = {{1, 1, 7, 750}, {0, 1, 0, 0}, {1, 0, 7, 0}, {0, 0, 0, 0}};

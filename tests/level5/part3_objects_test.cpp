@@ -226,7 +226,7 @@ TEST_F(Part3ObjectTest, HunterNeedsExtra30AndKillsThePiranhasInItsOrder) {
 
 // ---- gauge column ----
 
-TEST_F(Part3ObjectTest, GaugeColumnFillsFromTheTopAndDrainsFromTheBottom) {
+TEST_F(Part3ObjectTest, GaugeColumnFillsFromTheTopAndDrainsFromTheBottomWithTestArguments) {
   LoadTheMap();
   using Column = std::array<std::pair<int, int>, 3>;
   struct Case {

@@ -126,7 +126,7 @@ TEST_F(CreatureTest, MonkeyDiesAtTheSixthHitWithTestArguments) {
   EXPECT_EQ(S(kTreeMonkey1Anim), 0);
 }
 
-TEST_F(CreatureTest, BlinkingMonkeyShowsAndHidesOnItsSchedule) {
+TEST_F(CreatureTest, BlinkingMonkeyShowsAndHidesOnItsScheduleWithTestArguments) {
   S(kGuardMonkey1Blink) = 0;
   std::vector<int> shown, hidden;
   for (int frame = 1; frame <= 130; ++frame) {
@@ -437,7 +437,7 @@ TEST_F(CreatureTest, BoxOctopusBouncesAndDiesAtFourHits) {
   EXPECT_FALSE(FirstAlive(7142));
 }
 
-TEST_F(CreatureTest, SineOctopusHeightFollowsTheTableAndThePhaseWraps) {
+TEST_F(CreatureTest, SineOctopusHeightFollowsTheTableAndThePhaseWrapsWithTestArguments) {
   const std::uint8_t* table = ImageSlots[335];
   ASSERT_NE(table, nullptr);
   AddSprite(7887, 380, 1180, 20, 40);
