@@ -555,6 +555,40 @@ const std::vector<ObjectRow>& Level5Part1ZoneObjectsRows() {
            EXPECT_TRUE(p == -10 || p == -40) << p;
          }
        }},
+      {"tree_monkeys_falling_nuts_pause_70_after_a_series_of_5_and_60_after_a_hit",
+       [] {
+         // The second monkey's nut falls to its floor: 5 frames between the
+         // nuts of a series, 70 after the fifth, its bursts from key 502 on.
+         View(600, 100);  // the hero well away from the nuts
+         Zones();
+         ASSERT_TRUE(Alive(7024));
+         std::vector<int> pauses;
+         for (int n = 0; n < 3000 && pauses.size() < 6; ++n) {
+           Zones();
+           if (!Alive(7024)) {
+             if (pauses.empty()) {
+               EXPECT_TRUE(Alive(502));
+             }
+             pauses.push_back(S(kFallingNut2Pause));
+             objecttest::RunUntil([] { return Alive(7024); }, 200, Zones);
+           }
+         }
+         EXPECT_EQ(pauses, (std::vector<int>{-5, -5, -5, -5, -70, -5}));
+         // The first monkey's nut on the hero bursts with key 239, costs 150
+         // and pauses 60.
+         ResetSpriteTable();
+         S(kFallingNut1Pause) = 0;
+         View(300, 300);
+         Zones();
+         ASSERT_TRUE(Alive(7023));
+         const int e = FindSprite(7023);
+         SpriteX[e] = HeroX();
+         SpriteY[e] = HeroY();
+         EXPECT_EQ(Loss(Zones), 150);
+         EXPECT_FALSE(Alive(7023));
+         EXPECT_TRUE(Alive(239));
+         EXPECT_EQ(S(kFallingNut1Pause), -60);
+       }},
       {"cabin_door_pairs_rise_out_of_the_floor_each_with_its_four_arrows_in_turn",
        [] {
          View(1250, 300);  // the cabin in view, the hero past 1240: the scene starts
