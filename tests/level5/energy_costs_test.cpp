@@ -382,13 +382,13 @@ const std::vector<CostRow>& EnergyCostTest::Rows() {
          RollingRock(kBig[0], kBig[1], kBig[2], kBig[3], 7266, kRollingRockState, kRollingRockStep, 20, 2612);
        },
        kAtHero, kBeside},
-      {"part 2: a row of fire jets", 100,
+      {"part 2: a row of fire jets, on test arguments", 100,
        [](int x, int y) {
          Put(7267, x, y);
          FireJetRow(kBig[0], kBig[1], 7267, 332, 49, kFireJet1Counter, 23, 20);
        },
        kAtHero, kBeside},
-      {"part 2: the row of fire jets out of the right wall", 100,
+      {"part 2: the row of fire jets out of the right wall, on test arguments", 100,
        [](int x, int y) {
          Put(7291, x, y);
          FireJetRowLeft(kBig[0], kBig[1], 7291, 342, 46, kFireJetLeftCounter, 60, 20);

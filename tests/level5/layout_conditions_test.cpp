@@ -335,10 +335,10 @@ std::vector<Row> LayoutConditionTest::Table() {
       // x 1270.
       SeenOnlyWith(
           level, "Part1TheCaptainsLowerArrowBurstsAtTheThirdHit", {1, 1240, 300}, 0,
-          [](bool holds) { CaptainDoorShots(holds ? 3 : 2, 1280); }, Sees([] { return !Alive(7124); })),
+          [](bool holds) { CaptainDoorShots(holds ? 3 : 2, 1280); }, Sees([] { return !FirstAlive(7124); })),
       SeenOnlyWith(
           level, "Part1TheCaptainsUpperArrowBurstsAtTheSixthHitTheDoorPast1270", {1, 1240, 300}, 0,
-          [](bool holds) { CaptainDoorShots(6, holds ? 1271 : 1270); }, Sees([] { return !Alive(7123); })),
+          [](bool holds) { CaptainDoorShots(6, holds ? 1271 : 1270); }, Sees([] { return !FirstAlive(7123); })),
       SeenOnlyWith(
           level, "Part1TheCaptainsSceneMovesOnOnceBothArrowsAreGone", {1, 1240, 300}, 1,
           [](bool holds) {

@@ -22,6 +22,8 @@ namespace level5test {
 
 using namespace level5;
 using objecttest::Reap;
+using objecttest::Xof;
+using objecttest::Yof;
 
 // The sprites and the script's slots as at a part's start.
 inline void Afresh() {
@@ -130,9 +132,8 @@ class ObjectTest : public Level5Test {
   // A place where a sprite touches the hero at the current view.
   static int HeroX() { return EdgeXAbsPos + 60; }
   static int HeroY() { return EdgeYAbsPos + 80; }
-  static int Xof(int key) { return SpriteField(SpriteX, FindSprite(key)); }
-  static int Yof(int key) { return SpriteField(SpriteY, FindSprite(key)); }
-  static bool Alive(int key) {
+  // The first table entry with the key is in play.
+  static bool FirstAlive(int key) {
     const int e = FindSprite(key);
     return e >= 0 && SpriteRemoval[e] == -1;
   }

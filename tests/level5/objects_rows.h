@@ -54,8 +54,6 @@ inline void View(int x, int y) {
   EdgeXAbsPos = x;
   EdgeYAbsPos = y;
 }
-inline int Xof(int key) { return objecttest::Xof(key); }
-inline int Yof(int key) { return objecttest::Yof(key); }
 inline int Pixel(int key) { return objecttest::PixelX(key); }
 // Energy lost in one call.
 inline int Loss(const std::function<void()>& step) { return objecttest::EnergyLost(step); }

@@ -23,7 +23,7 @@ namespace {
 
 using Part1HazardTest = Part1Test;
 
-TEST_F(Part1HazardTest, PopUpCreatureHurtsEvenWhenDead) {
+TEST_F(Part1HazardTest, PopUpCreatureHurtsEvenWhenDeadWithTestArguments) {
   AddSprite(7067, EdgeXAbsPos + 60, EdgeYAbsPos + 80, 20, 40);
   S(kPopUp1Hits) = -1;
   const int before = Energy;

@@ -64,7 +64,9 @@ TEST_F(MechanismTest, ClimbStopsAtEachStageAndBlastsTheWayOut) {
   EXPECT_EQ(S(kClimbLiftCounter), 1208);
 }
 
-TEST_F(MechanismTest, GateSinksOneRowPerStep) {
+// The sinking gate driven by itself, step by step; the door's own gate runs
+// through the part's zones in part1_zones_test.cpp.
+TEST_F(MechanismTest, GateSinksOneRowPerStepWithTestArguments) {
   ReplaceBlock(80, 25, 0, 212);
   ReplaceBlock(80, 26, 0, 213);
   ReplaceBlock(80, 27, 0, 213);
@@ -79,7 +81,7 @@ TEST_F(MechanismTest, GateSinksOneRowPerStep) {
   }
 }
 
-TEST_F(MechanismTest, PlatformCarriesTheViewOnlyUnderTheHero) {
+TEST_F(MechanismTest, PlatformCarriesTheViewOnlyUnderTheHeroWithTestArguments) {
   struct Case {
     int dy, dx;
     bool carries;
@@ -243,7 +245,7 @@ TEST_F(MechanismTest, HiddenWallCountsAStoppedShotOnce) {
   EXPECT_GE(FindPlacedExtra(35), 0);
 }
 
-TEST_F(MechanismTest, HopTables) {
+TEST_F(MechanismTest, HopTablesWithTestArguments) {
   // y after each call of the hop from s 0, and with fall only.
   struct Case {
     int fall_only;

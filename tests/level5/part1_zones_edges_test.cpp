@@ -474,8 +474,8 @@ TEST_F(Level5Part1SpotTest, TheClimbStartsOnTheKeySpotOnly) {
     EXPECT_EQ(Level5Marker1Shown, c.starts ? 1 : 0);
     EXPECT_EQ(MarkerShown(), c.starts);
     EXPECT_EQ(ExtraNotCarried(15), c.key ? 0 : 1);
-    EXPECT_EQ(Alive(7104), c.starts);
-    EXPECT_EQ(Alive(7105), c.starts);
+    EXPECT_EQ(FirstAlive(7104), c.starts);
+    EXPECT_EQ(FirstAlive(7105), c.starts);
     if (c.starts) {
       EXPECT_EQ(S(kMarker1Blanked), 0);
       EXPECT_EQ(Place({Xof(7104), Yof(7104)}), Place({702, 465}));
@@ -563,8 +563,8 @@ TEST_F(Level5Part1SpotTest, EachLiftLivesBetweenTheEndsOfItsZone) {
         View(c.x, l.y);
         Zones();
         const bool want = there ? c.kept : c.made;
-        EXPECT_EQ(Alive(l.key), want);
-        EXPECT_EQ(Alive(l.key + 1), want);
+        EXPECT_EQ(FirstAlive(l.key), want);
+        EXPECT_EQ(FirstAlive(l.key + 1), want);
       }
   }
 }

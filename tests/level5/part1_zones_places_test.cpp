@@ -720,16 +720,18 @@ const std::vector<ObjectRow>& Level5Part1WallsAndPopUpRows() {
        [] {
          // Once broken, a wall holds its extra from the next frame: 35 lies
          // where it is put; 8 and 12 drop out of theirs at once, 1 line in
-         // that frame and 2 in the next.
+         // that frame and 2 in the next, as low as lines 513 and 510 before
+         // they bounce.
          View(600, 400);
          struct Wall {
            int column, row;
            std::pair<int, int> opened;  // sheet, block
            int burst, spot_x, spot_y, hits, extra;
            Place first, next;
-         } walls[] = {{79, 28, {3, 67}, 213, 776, 429, 2, 35, {774, 428}, {774, 428}},
-                      {78, 31, {1, 67}, 214, 765, 471, 3, 8, {770, 493}, {770, 495}},
-                      {79, 32, {1, 127}, 215, 773, 487, 3, 12, {768, 481}, {768, 483}}};
+           int lowest_y;  // the floor it drops to
+         } walls[] = {{79, 28, {3, 67}, 213, 776, 429, 2, 35, {774, 428}, {774, 428}, 428},
+                      {78, 31, {1, 67}, 214, 765, 471, 3, 8, {770, 493}, {770, 495}, 513},
+                      {79, 32, {1, 127}, 215, 773, 487, 3, 12, {768, 481}, {768, 483}, 510}};
          for (const Wall& w : walls) {
            SCOPED_TRACE(w.burst);
            const std::pair<int, int> closed = Cell(w.column, w.row);
@@ -754,6 +756,12 @@ const std::vector<ObjectRow>& Level5Part1WallsAndPopUpRows() {
            EXPECT_EQ(ExtraAt(w.extra), w.first);
            Zones();
            EXPECT_EQ(ExtraAt(w.extra), w.next);
+           int lowest = w.next.y;
+           for (int n = 0; n < 100; ++n) {
+             Zones();
+             lowest = std::max(lowest, ExtraAt(w.extra).y);
+           }
+           EXPECT_EQ(lowest, w.lowest_y);
          }
        }},
       {"second_pop_up_below_the_cabin_bursts_in_its_two_explosions_after_its_fourth_hit",

@@ -30,16 +30,25 @@ TEST_F(Part1ScriptTest, DoorTakesTheKeyAndTheGateSinksAtCountsTwoFiveEightEleven
   EXPECT_EQ(S(kDoorAnimation), 0);
   StoreExtra(15);
   ASSERT_EQ(ExtraNotCarried(15), 0);
+  // Each step clears the top cell and lowers the gate a row: its top tile
+  // (3, 115) over its foot (3, 135).
+  using Column = std::vector<std::pair<int, int>>;
   std::vector<int> moved_at;
-  auto column = [] { return std::vector<std::pair<int, int>>{Cell(80, 25), Cell(80, 26), Cell(80, 27)}; };
+  std::vector<Column> columns;
+  auto column = [] { return Column{Cell(80, 25), Cell(80, 26), Cell(80, 27)}; };
   auto before = column();
   for (int f = 0; f < 16; ++f) {
     Frame();
     const auto now = column();
-    if (now != before) moved_at.push_back(S(kDoorAnimation));
+    if (now != before) {
+      moved_at.push_back(S(kDoorAnimation));
+      columns.push_back(now);
+    }
     before = now;
   }
   EXPECT_EQ(moved_at, (std::vector<int>{2, 5, 8}));  // the call at 11 writes nothing
+  EXPECT_EQ(columns, (std::vector<Column>{
+                         {{0, 0}, {0, 212}, {0, 213}}, {{0, 0}, {3, 115}, {0, 212}}, {{0, 0}, {3, 115}, {3, 135}}}));
   EXPECT_EQ(S(kDoorAnimation), -1);
   EXPECT_EQ(Cell(80, 27), (std::pair<int, int>{3, 135}));
   EXPECT_EQ(Level5DoorOpened, 1);
@@ -545,6 +554,40 @@ const std::vector<ObjectRow>& Level5Part1ZoneObjectsRows() {
            const int p = S(pause);
            EXPECT_TRUE(p == -10 || p == -40) << p;
          }
+       }},
+      {"tree_monkeys_falling_nuts_pause_70_after_a_series_of_5_and_60_after_a_hit",
+       [] {
+         // The second monkey's nut falls to its floor: 5 frames between the
+         // nuts of a series, 70 after the fifth, its bursts from key 502 on.
+         View(600, 100);  // the hero well away from the nuts
+         Zones();
+         ASSERT_TRUE(Alive(7024));
+         std::vector<int> pauses;
+         for (int n = 0; n < 3000 && pauses.size() < 6; ++n) {
+           Zones();
+           if (!Alive(7024)) {
+             if (pauses.empty()) {
+               EXPECT_TRUE(Alive(502));
+             }
+             pauses.push_back(S(kFallingNut2Pause));
+             objecttest::RunUntil([] { return Alive(7024); }, 200, Zones);
+           }
+         }
+         EXPECT_EQ(pauses, (std::vector<int>{-5, -5, -5, -5, -70, -5}));
+         // The first monkey's nut on the hero bursts with key 239, costs 150
+         // and pauses 60.
+         ResetSpriteTable();
+         S(kFallingNut1Pause) = 0;
+         View(300, 300);
+         Zones();
+         ASSERT_TRUE(Alive(7023));
+         const int e = FindSprite(7023);
+         SpriteX[e] = HeroX();
+         SpriteY[e] = HeroY();
+         EXPECT_EQ(Loss(Zones), 150);
+         EXPECT_FALSE(Alive(7023));
+         EXPECT_TRUE(Alive(239));
+         EXPECT_EQ(S(kFallingNut1Pause), -60);
        }},
       {"cabin_door_pairs_rise_out_of_the_floor_each_with_its_four_arrows_in_turn",
        [] {

@@ -32,7 +32,7 @@ TEST_F(Part2BlockTest, BottleMachineIdlesUntilTheFightThenThrowsUpOrDown) {
   EXPECT_EQ(Cell(373, 129), std::make_pair(4, 152)) << "face 1 at 0";
   S(kArena) = -1;
   for (int i = 0; i < 60; ++i) ArenaFrame();
-  ASSERT_TRUE(Alive(7627));
+  ASSERT_TRUE(FirstAlive(7627));
   EXPECT_EQ(Cell(373, 129), std::make_pair(4, 176)) << "face 2 while throwing";
   EXPECT_EQ(S(kBottleFlight) > 0, S(kBottleToggle) == 0) << "up when the toggle is 0";
   const int y = Yof(7627);
@@ -140,7 +140,7 @@ TEST_F(Part2BlockTest, WallSwitchNeedsFireInsideItsSmallBox) {
     View(c.x, c.y);
     JoyFire1 = c.fire;
     WallSwitch();
-    EXPECT_TRUE(Alive(7322));
+    EXPECT_TRUE(FirstAlive(7322));
     EXPECT_EQ(S(kWallSwitch), c.pressed);
     EXPECT_EQ(Cell(266, 65) == std::make_pair(1, 110), c.pressed == 1);
     EXPECT_EQ(Cell(268, 67) == std::make_pair(1, 68), c.pressed == 1);
@@ -148,7 +148,7 @@ TEST_F(Part2BlockTest, WallSwitchNeedsFireInsideItsSmallBox) {
   JoyFire1 = 1;
   View(2506, 900);
   WallSwitch();
-  EXPECT_FALSE(Alive(7322)) << "gone in its removal band";
+  EXPECT_FALSE(FirstAlive(7322)) << "gone in its removal band";
 }
 
 TEST_F(Part2BlockTest, WallFragmentsBreakOnlyIntactNeighbours) {

@@ -35,7 +35,7 @@ TEST_F(Part2GroundTest, BodySegmentsSinkIntoTheGroundLine) {
     SCOPED_TRACE(testing::Message() << "depth " << c.e);
     ResetSpriteTable();
     RmCreatureParts(2000, 2000, 7638, 0, c.e);
-    auto clip = [&](int key) { return Alive(key) ? Clip(key) : kAbsent; };
+    auto clip = [&](int key) { return FirstAlive(key) ? Clip(key) : kAbsent; };
     EXPECT_EQ(clip(7638), c.upper_clip);
     if (c.upper_clip != kAbsent) {
       EXPECT_EQ(Yof(7641), c.upper_y);
@@ -50,7 +50,7 @@ TEST_F(Part2GroundTest, BodySegmentsSinkIntoTheGroundLine) {
   EXPECT_EQ(Xof(7642), 2036);
   EXPECT_EQ(Yof(7643), 2040);
   RmCreatureParts(2000, 2000, 7638, 0, 20);
-  EXPECT_FALSE(Alive(7643));
+  EXPECT_FALSE(FirstAlive(7643));
   EXPECT_EQ(Clip(7642), 21);
   // The grabbing pose's grip, 2 pixels right of its place; the RS body mirrors the hand.
   ResetSpriteTable();
@@ -58,7 +58,7 @@ TEST_F(Part2GroundTest, BodySegmentsSinkIntoTheGroundLine) {
   EXPECT_EQ(Pixel(7647), 2 * 2030 + 2);
   EXPECT_EQ(Yof(7647), 2040);
   RmCreatureParts(2000, 2000, 7638, 2, 70);
-  EXPECT_TRUE(Alive(7647)) << "the grip stays, hidden";
+  EXPECT_TRUE(FirstAlive(7647)) << "the grip stays, hidden";
   EXPECT_EQ(Clip(7647), 0);
   ResetSpriteTable();
   RsCreatureParts(2000, 2000, 7672, 2, 0);
@@ -122,7 +122,7 @@ TEST_F(Part2GroundTest, CaptureCreatureRisesStaysSinksAndGrabs) {
   EXPECT_EQ(loss, 100);
   EXPECT_EQ(HeroShown, 0) << "no firing while held";
   EXPECT_EQ(S(kCapture1Phase), 101) << "the grip holds";
-  EXPECT_TRUE(Alive(7647));
+  EXPECT_TRUE(FirstAlive(7647));
 }
 
 const RsMonsterArgs& kRs = Level5RsCreatures[0];
@@ -134,7 +134,7 @@ TEST_F(Part2GroundTest, RsCreatureFiresVolleysOfThreeAndDiesInAChainOfExplosions
   for (int i = 0; i < 70; ++i) {
     RsMonster(kRs);
     for (int k : kRs.shots)
-      if (Alive(k) && SpriteField(SpriteHeight, FindSprite(k)) == 14 && Xof(k) == 2086) fired.push_back(i + 1);
+      if (FirstAlive(k) && SpriteField(SpriteHeight, FindSprite(k)) == 14 && Xof(k) == 2086) fired.push_back(i + 1);
     lowest = std::min(lowest, S(kRs1Shot));
     Reap();
   }
@@ -208,7 +208,7 @@ TEST_F(RmTest, RisesInSixtyFramesDoingNothingElseWithTestArguments) {
     SilentRmMonster(a);
     ASSERT_EQ(S(kRmFirstRiseCount), i);
   }
-  EXPECT_TRUE(Alive(7752));
+  EXPECT_TRUE(FirstAlive(7752));
   EXPECT_EQ(S(kRmFirstShotCycle), 0);
   EXPECT_EQ(S(kRmFirstHits), 50);
   SilentRmMonster(a);
@@ -239,13 +239,13 @@ TEST_F(RmTest, TheFirstShotOfACycleFixesTheTargetForAllThreeWithTestArguments) {
   Risen(a);
   EdgeXAbsPos = 3360;  // right of the creature (its shots fly right), out of its grab
   for (int i = 0; i < 10; ++i) SilentRmMonster(a);
-  ASSERT_TRUE(Alive(7682));
+  ASSERT_TRUE(FirstAlive(7682));
   EXPECT_EQ(Xof(7682), 3376 + 22);
   EXPECT_EQ(S(kRmFirstTargetX), 3360);
   EXPECT_EQ(S(kRmFirstTargetY), 2700);
   EdgeYAbsPos = 2650;  // the hero moves; the cycle keeps the first target
   for (int i = 0; i < 20; ++i) SilentRmMonster(a);
-  ASSERT_TRUE(Alive(7684));
+  ASSERT_TRUE(FirstAlive(7684));
   EXPECT_EQ(S(kRmFirstTargetX), 3360);
   EXPECT_EQ(S(kRmFirstTargetY), 2700);
   // The shots drift toward the target's height, above the reference line

@@ -15,7 +15,7 @@ const GoblinTrioArgs& kGoblins = Level5Goblins[0];
 TEST_F(Part2GroupTest, GoblinsOutsideTheChaseWalkHomeOnlyWhenMoreThanTwoUnitsAway) {
   View(2300, 300);  // left of the chase rectangle
   GoblinTrio(kGoblins);
-  ASSERT_TRUE(Alive(7242));
+  ASSERT_TRUE(FirstAlive(7242));
   EXPECT_EQ(Xof(7243), 2534 + 11);
   EXPECT_EQ(SpriteFineX[FindSprite(7243)], 2);
   // Off by (dx units, dy lines): the pixel and line moves toward home.
@@ -58,9 +58,9 @@ TEST_F(Part2GroupTest, GoblinsBounceInTheirBoxAndFireAtTheHerosHeight) {
   S(kGoblin1YDir) = 1;  // moving down, 2 lines a frame
   SpriteY[FindSprite(7242)] = 440 + 48;
   GoblinTrio(kGoblins);
-  EXPECT_FALSE(Alive(7251)) << "y 490 is not yet in the firing band";
+  EXPECT_FALSE(FirstAlive(7251)) << "y 490 is not yet in the firing band";
   GoblinTrio(kGoblins);
-  ASSERT_TRUE(Alive(7251));
+  ASSERT_TRUE(FirstAlive(7251));
   EXPECT_EQ(S(kGoblin1Cooldown), -8);
   EXPECT_EQ(S(kGoblin1ShotDir), 0) << "a goblin left of X + 70 fires right";
   const int shot_x = Xof(7251);
@@ -70,7 +70,7 @@ TEST_F(Part2GroupTest, GoblinsBounceInTheirBoxAndFireAtTheHerosHeight) {
   S(kGoblin1Hits) = 6;
   GoblinTrio(kGoblins);
   EXPECT_EQ(S(kGoblin1Hits), -1);
-  EXPECT_FALSE(Alive(7242));
+  EXPECT_FALSE(FirstAlive(7242));
 }
 
 const JellyfishTrioArgs& kJellyfish = Level5Jellyfish[0];
@@ -78,7 +78,7 @@ const JellyfishTrioArgs& kJellyfish = Level5Jellyfish[0];
 TEST_F(Part2GroupTest, JellyfishDashAwayWhenShotAndOnlyTheOthersTurnWhileDashing) {
   View(2600, 900);
   JellyfishTrio(kJellyfish);
-  ASSERT_TRUE(Alive(7295) && Alive(7296));
+  ASSERT_TRUE(FirstAlive(7295) && FirstAlive(7296));
   EXPECT_EQ(Xof(7296), Xof(7295) + 10);
   // A shot from a hero facing left: dash 25, 4 units left a frame.
   HeroFacing = 0;
@@ -117,7 +117,7 @@ TEST_F(Part2GroupTest, PiranhaSchoolFollowsItsPathAndDoesNotStartFarEast) {
   View(2500, 2300);
   const auto call = Part2Frame;
   call();
-  ASSERT_TRUE(Alive(7027));
+  ASSERT_TRUE(FirstAlive(7027));
   EXPECT_EQ(Xof(7027), 2926);
   EXPECT_EQ(SpriteField(SpriteHeight, FindSprite(7027)), 16);
   EXPECT_EQ(S(kPiranhaSchoolCounter), -80) << "the first piranha waits out the pause";
@@ -128,7 +128,7 @@ TEST_F(Part2GroupTest, PiranhaSchoolFollowsItsPathAndDoesNotStartFarEast) {
   EXPECT_EQ(Yof(7027), 2128);
   EXPECT_EQ(SpriteFineX[FindSprite(7027)], 2);
   for (int i = 0; i < 24; ++i) call();
-  EXPECT_TRUE(Alive(7028)) << "the second starts at 25";
+  EXPECT_TRUE(FirstAlive(7028)) << "the second starts at 25";
   for (int i = 0; i < 298 - 24; ++i) call();
   EXPECT_EQ(Xof(7027), 2712);
   EXPECT_EQ(Yof(7027), 2272);
@@ -138,7 +138,7 @@ TEST_F(Part2GroupTest, PiranhaSchoolFollowsItsPathAndDoesNotStartFarEast) {
   View(2806, 2300);
   for (int i = 0; i < 200; ++i) {
     call();
-    ASSERT_FALSE(Alive(7027));
+    ASSERT_FALSE(FirstAlive(7027));
   }
   EXPECT_LT(S(kPiranhaSchoolCounter), 0);
 }

@@ -19,7 +19,7 @@ TEST_F(Part2HazardTest, BalloonRisesFiresAndRisesAgainEightyFramesAfterAHit) {
   View(1600, 400);
   const auto call = Part2Frame;
   call();
-  ASSERT_TRUE(Alive(7199));
+  ASSERT_TRUE(FirstAlive(7199));
   EXPECT_EQ(Yof(7199), 551);
   EXPECT_EQ(Clip(7199), 1);
   for (int i = 0; i < 31; ++i) call();
@@ -29,9 +29,9 @@ TEST_F(Part2HazardTest, BalloonRisesFiresAndRisesAgainEightyFramesAfterAHit) {
   EXPECT_EQ(Yof(7199), 519);  // out of the ground after 32 frames
   // Rising on, it counts to the shot interval (8): the ninth frame fires.
   for (int i = 0; i < 8; ++i) call();
-  EXPECT_FALSE(Alive(7208));
+  EXPECT_FALSE(FirstAlive(7208));
   call();
-  ASSERT_TRUE(Alive(7208));
+  ASSERT_TRUE(FirstAlive(7208));
   EXPECT_EQ(Yof(7208), Yof(7199) + 22);
   EXPECT_EQ(SpriteField(SpriteHeight, FindSprite(7208)), 7);
   EXPECT_EQ(S(kBalloon1Rise), 100);
@@ -44,9 +44,9 @@ TEST_F(Part2HazardTest, BalloonRisesFiresAndRisesAgainEightyFramesAfterAHit) {
   EXPECT_EQ(S(kBalloon1State), -80);
   Reap();
   for (int i = 0; i < 80; ++i) call();
-  EXPECT_FALSE(Alive(7199));
+  EXPECT_FALSE(FirstAlive(7199));
   call();
-  ASSERT_TRUE(Alive(7199));
+  ASSERT_TRUE(FirstAlive(7199));
   EXPECT_EQ(Yof(7199), 551);
 }
 
@@ -79,8 +79,8 @@ TEST_F(Part2HazardTest, GirdersDropChunksAtTheirFourCounts) {
     const int g1_before = Yof(7222);
     Part2Frame();
     k = S(kGirder1Counter);
-    if (Alive(7230)) p1_drops.push_back(k);
-    if (Alive(7231)) p2_drops.push_back(k);
+    if (FirstAlive(7230)) p1_drops.push_back(k);
+    if (FirstAlive(7231)) p2_drops.push_back(k);
     if (k == 82) {
       EXPECT_EQ(Yof(7222), g1_before) << "a drop count keeps the girders still";
     }
@@ -95,7 +95,7 @@ TEST_F(Part2HazardTest, GirdersDropChunksAtTheirFourCounts) {
   EXPECT_EQ(k, 0) << "the cycle of rest + 211 frames ends";
 }
 
-TEST_F(Part2HazardTest, ABeamHitPushesTheViewOnlyWhileTheFirstFlagIsSet) {
+TEST_F(Part2HazardTest, ABeamHitPushesTheViewOnlyWhileTheFirstFlagIsSetWithTestArguments) {
   struct Case {
     int first, second, push, loss;
   } cases[] = {{1, 1, 7, 750}, {0, 1, 0, 0}, {1, 0, 7, 0}, {0, 0, 0, 0}};
@@ -119,7 +119,7 @@ TEST_F(Part2HazardTest, ABeamHitPushesTheViewOnlyWhileTheFirstFlagIsSet) {
                 .pause = 15,
                 .push_length = 7,
                 .burst = 217});
-    ASSERT_TRUE(Alive(7239));
+    ASSERT_TRUE(FirstAlive(7239));
     const int loss = Loss([] {
       FlyingBeam({.x1 = 2000,
                   .x2 = 2600,
@@ -137,7 +137,7 @@ TEST_F(Part2HazardTest, ABeamHitPushesTheViewOnlyWhileTheFirstFlagIsSet) {
     EXPECT_EQ(loss, c.loss);
     EXPECT_EQ(S(kBeamPush), c.push);
     EXPECT_EQ(S(kBeam1State), -15);
-    EXPECT_FALSE(Alive(7239));
+    EXPECT_FALSE(FirstAlive(7239));
   }
 }
 
@@ -177,7 +177,7 @@ TEST_F(Part2HazardTest, KrakenComesOutOfTheWaterTopFirstAndVanishesUpward) {
   }
   Part2Frame();
   EXPECT_EQ(S(kKraken1State), 0);
-  EXPECT_FALSE(Alive(7142));
+  EXPECT_FALSE(FirstAlive(7142));
   EXPECT_EQ(S(kKraken1Count), 1) << "one jump of the series of four";
 }
 
@@ -236,10 +236,10 @@ TEST_F(Part2HazardTest, FireJetsDropOneAfterAnotherAndTheRowRests) {
   for (int k = 1; k <= 30; ++k) {
     std::set<int> before;
     for (int i = 0; i < 4; ++i)
-      if (Alive(7267 + i)) before.insert(i);
+      if (FirstAlive(7267 + i)) before.insert(i);
     Part2Frame();
     for (int i = 0; i < 4; ++i)
-      if (Alive(7267 + i) && !before.count(i)) created.push_back(k);
+      if (FirstAlive(7267 + i) && !before.count(i)) created.push_back(k);
     if (k == 1) {
       EXPECT_EQ(Xof(7267), px);
     }
@@ -252,7 +252,7 @@ TEST_F(Part2HazardTest, FireJetsDropOneAfterAnotherAndTheRowRests) {
   S(kFireJet1Counter) = 0;
   View(2900, 700);
   Part2Frame();
-  for (int i = 0; i < 4; ++i) EXPECT_FALSE(Alive(7267 + i));
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(FirstAlive(7267 + i));
   // The end of the rest starts the row again, nothing moving in that frame.
   View(2500, 700);
   S(kFireJet1Counter) = 23 + 20 + 72;
@@ -282,14 +282,14 @@ TEST_F(Part2HazardTest, LavaBallBurstsAfterItsTableRunsOut) {
     ResetSpriteTable();
     S(c.slot) = 0;
     Part2Frame();
-    ASSERT_TRUE(Alive(c.key));
+    ASSERT_TRUE(FirstAlive(c.key));
     const std::uint8_t* heights = ImageSlots[Level5Slot(c.table == 0 ? "LAV_FLUG" : "LAV_FL2")];
     Part2Frame();
     EXPECT_EQ(Yof(c.key), 2277 - static_cast<std::int8_t>(heights[0]));
     for (int i = 1; i < c.steps - 1; ++i) Part2Frame();
-    EXPECT_TRUE(Alive(c.key));
+    EXPECT_TRUE(FirstAlive(c.key));
     Part2Frame();
-    EXPECT_FALSE(Alive(c.key));
+    EXPECT_FALSE(FirstAlive(c.key));
     EXPECT_EQ(S(c.slot), -c.pause);
   }
 }
@@ -331,7 +331,7 @@ TEST_F(Part2HazardTest, ThrowingCrabBurstsAgainstTheHeroIntoThreeShells) {
   View(1800, 2050);
   const auto call = Part2Frame;
   call();
-  ASSERT_TRUE(Alive(7001));
+  ASSERT_TRUE(FirstAlive(7001));
   const int start = Pixel(7001);
   call();
   EXPECT_EQ(Pixel(7001), start + 2);
@@ -340,13 +340,13 @@ TEST_F(Part2HazardTest, ThrowingCrabBurstsAgainstTheHeroIntoThreeShells) {
   SpriteY[FindSprite(7001)] = EdgeYAbsPos + 89;
   call();
   EXPECT_EQ(S(kPart3Crab2State), 2);
-  for (int k : {7010, 7011, 7012}) EXPECT_TRUE(Alive(k));
-  EXPECT_FALSE(Alive(7001));
+  for (int k : {7010, 7011, 7012}) EXPECT_TRUE(FirstAlive(k));
+  EXPECT_FALSE(FirstAlive(7001));
   // A shot kill (state -1) leaves the crab alone for good.
   S(kPart3Crab2State) = -1;
   Reap();
   call();
-  EXPECT_FALSE(Alive(7001));
+  EXPECT_FALSE(FirstAlive(7001));
 }
 
 }  // namespace

@@ -34,16 +34,16 @@ TEST_F(Part2MineTest, SplintersBurstAtTheirOwnTimesS4First) {
                   .b4 = 233});
   };
   call();
-  ASSERT_TRUE(Alive(7329));
+  ASSERT_TRUE(FirstAlive(7329));
   S(kSplinterMine1) = 1;
   call();
-  EXPECT_FALSE(Alive(7329));
+  EXPECT_FALSE(FirstAlive(7329));
   std::vector<std::pair<int, int>> ends;  // (S at the call, splinter)
   for (int i = 0; i < 30 && S(kSplinterMine1) > 0; ++i) {
     const int s = S(kSplinterMine1);
     call();
     for (int k = 7330; k <= 7333; ++k)
-      if (FindSprite(k) >= 0 && !Alive(k)) {
+      if (FindSprite(k) >= 0 && !FirstAlive(k)) {
         ends.push_back({s, k});
         RemoveSpriteAt(FindSprite(k));
       }
@@ -98,10 +98,10 @@ TEST_F(Part2MineTest, DartsFlyLeftTwiceAsFastAsRightAndAPointDartNeverEnds) {
     S(kDart1) = 0;
     auto call = [&] { StraightDart(2100, 2800, 1650, 2100, 7323, c.x0, c.y0, c.x1, c.y1, kDart1, 80, 204); };
     call();
-    ASSERT_TRUE(Alive(7323));
+    ASSERT_TRUE(FirstAlive(7323));
     EXPECT_EQ(SpriteWidth[FindSprite(7323)], 12);
     int frames = 0;
-    while (Alive(7323) && frames < 100) {
+    while (FirstAlive(7323) && frames < 100) {
       call();
       ++frames;
     }
@@ -120,7 +120,7 @@ TEST_F(Part2MineTest, VolleysFireTwentyProjectilesThenPauseWithTestArguments) {
   View(2300, 1300);
   int fired = 0;
   for (int i = 0; i < 320; ++i) {
-    const bool a = Alive(7323), b = Alive(7324);
+    const bool a = FirstAlive(7323), b = FirstAlive(7324);
     ProjectileVolley({.x1 = 2100,
                       .x2 = 2450,
                       .y1 = 1100,
@@ -136,7 +136,7 @@ TEST_F(Part2MineTest, VolleysFireTwentyProjectilesThenPauseWithTestArguments) {
                       .pause = 75,
                       .b1 = 200,
                       .b2 = 201});
-    fired += (!a && Alive(7323)) + (!b && Alive(7324));
+    fired += (!a && FirstAlive(7323)) + (!b && FirstAlive(7324));
     Reap();
   }
   EXPECT_EQ(fired, 20);
@@ -151,10 +151,10 @@ TEST_F(Part2MineTest, TheShaftsFirstVolleyFiresEachKeyEveryOtherVolleyThenPauses
   View(2300, 1300);
   std::vector<std::pair<int, int>> launches;  // (frame, key)
   for (int n = 1; n <= 300; ++n) {
-    const bool a = Alive(7323), b = Alive(7324);
+    const bool a = FirstAlive(7323), b = FirstAlive(7324);
     Part2Frame();
-    if (!a && Alive(7323)) launches.push_back({n, 7323});
-    if (!b && Alive(7324)) launches.push_back({n, 7324});
+    if (!a && FirstAlive(7323)) launches.push_back({n, 7323});
+    if (!b && FirstAlive(7324)) launches.push_back({n, 7324});
   }
   std::vector<std::pair<int, int>> want;
   for (int v = 0; v < 10; v += 2) {
@@ -192,10 +192,10 @@ TEST_F(Part2MineTest, FanShooterFinishesItsVolleyAndRestartsOnlyWhenTheCreatureS
   std::vector<std::pair<int, int>> made;
   for (int i = 1; i <= 60 && S(kFanShooter) >= 0; ++i) {
     if (i == 3) S(kFanWatched) = 0;  // the creature withdraws: the volley goes on
-    const bool had[3] = {Alive(7624), Alive(7625), Alive(7626)};
+    const bool had[3] = {FirstAlive(7624), FirstAlive(7625), FirstAlive(7626)};
     call();
     for (int k = 0; k < 3; ++k)
-      if (!had[k] && Alive(7624 + k)) made.push_back({S(kFanShooter), 7624 + k});
+      if (!had[k] && FirstAlive(7624 + k)) made.push_back({S(kFanShooter), 7624 + k});
     Reap();
   }
   EXPECT_EQ(made, (std::vector<std::pair<int, int>>{{1, 7624}, {5, 7625}, {10, 7626}}));
@@ -211,7 +211,7 @@ TEST_F(Part2MineTest, CeilingArrowShowsWholeAtFirstAndComesDownLater) {
   View(2500, 1700);
   const auto call = Part2Frame;
   call();
-  ASSERT_TRUE(Alive(7181));
+  ASSERT_TRUE(FirstAlive(7181));
   EXPECT_EQ(SpriteHeight[FindSprite(7181)], 20);
   EXPECT_EQ(Clip(7181, 1), 40);
   EXPECT_EQ(S(kCeilingArrow), 0);
@@ -219,12 +219,12 @@ TEST_F(Part2MineTest, CeilingArrowShowsWholeAtFirstAndComesDownLater) {
   EXPECT_EQ(Clip(7181, 1), 20);
   EXPECT_EQ(Yof(7181), 1684);
   call();
-  EXPECT_FALSE(Alive(7181));
+  EXPECT_FALSE(FirstAlive(7181));
   Reap();
   for (int i = 0; i < 19; ++i) call();
-  EXPECT_FALSE(Alive(7181));
+  EXPECT_FALSE(FirstAlive(7181));
   call();
-  ASSERT_TRUE(Alive(7181));
+  ASSERT_TRUE(FirstAlive(7181));
   EXPECT_EQ(SpriteHeight[FindSprite(7181)], 40);
   EXPECT_EQ(Clip(7181, 1), 21);
   for (int i = 0; i < 20; ++i) call();

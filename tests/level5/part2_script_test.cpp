@@ -32,7 +32,7 @@ TEST_F(Part2ScriptTest, FrameSwitchesPartsByViewPosition) {
   View(1900, 2050);
   Level5Part2();
   EXPECT_EQ(LEVELPART, 3);
-  EXPECT_TRUE(Alive(7000));
+  EXPECT_TRUE(FirstAlive(7000));
 }
 
 TEST_F(Part2ScriptTest, ArenaWalksTheHeroInFreezesAndReleasesAfterTheKey) {

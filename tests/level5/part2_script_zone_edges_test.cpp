@@ -341,6 +341,49 @@ const std::vector<ObjectRow>& Part2EdgeRows() {
                    [] {},
                    {{7071, 2240, 399}, {7072, 2248, 399}}});
        }},
+      {"teleporters_once_their_steps_stop_are_taken_away_in_their_bands",
+       [] {
+         // A teleporter stays where its step made it while the view is
+         // outside the step: the shore's 7045 (made with the view on the
+         // shore) goes with the view on lines 502 to 504; the lower caves'
+         // 7045 and 7104 (made with the view right of 2200 below line 1950)
+         // go with the view at x 2100 to 2102 below line 1950.
+         struct Band {
+           Place home;
+           std::vector<std::pair<int, Place>> made;
+           struct Case {
+             int x, y;
+             bool kept;
+           };
+           std::vector<Case> cases;
+         } bands[] = {
+             {{1500, 300},
+              {{7045, {1874, 481}}},
+              {{1500, 501, true}, {1500, 502, false}, {1500, 504, false}, {1500, 505, true}}},
+             {{2300, 2100},
+              {{7045, {2882, 2240}}, {7104, {2948, 2068}}},
+              {{2099, 2000, true},
+               {2100, 2000, false},
+               {2102, 2000, false},
+               {2103, 2000, true},
+               {2101, 1950, true},
+               {2101, 1951, false}}},
+         };
+         for (const Band& b : bands)
+           for (const Band::Case& c : b.cases) {
+             SCOPED_TRACE(testing::Message() << "made at " << b.home << ", view " << c.x << "," << c.y);
+             ResetSpriteTable();
+             View(b.home.x, b.home.y);
+             Part2Frame();
+             for (const auto& [key, at] : b.made) {
+               ASSERT_TRUE(Alive(key)) << key;
+               EXPECT_EQ(At(key), at) << key;
+             }
+             View(c.x, c.y);
+             Part2Frame();
+             for (const auto& [key, at] : b.made) EXPECT_EQ(Alive(key), c.kept) << key;
+           }
+       }},
       {"hidden_extras_of_the_wall_spots",
        [] {
          // Each spot opened: its extras hop out of it, so only that they lie

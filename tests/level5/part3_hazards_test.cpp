@@ -62,14 +62,14 @@ TEST_F(Part3HazardsWithTestArguments, SwimmerDropsABombAtEachDropXOnlyWhileThatB
   S(kSwimmerDir) = 0;
   S(kSwimmerPause) = 0;
   Swimmer();
-  ASSERT_TRUE(Alive(7770));
+  ASSERT_TRUE(FirstAlive(7770));
   EXPECT_EQ(Xof(7770), 504);  // nothing more in its first frame
   std::vector<int> drops;     // the swimmer's x at each new bomb
   bool seen[3] = {false, false, false};
   for (int frame = 0; frame < 400; ++frame) {
     Swimmer();
     for (int i = 0; i < 3; ++i) {
-      const bool alive = Alive(7771 + i);
+      const bool alive = FirstAlive(7771 + i);
       if (alive && !seen[i]) {
         drops.push_back(Xof(7770));
         EXPECT_EQ(S(kSwimmerPause), 12) << "the swimmer stands after a drop";
@@ -87,22 +87,22 @@ TEST_F(Part3HazardsWithTestArguments, SwimmerDropsABombAtEachDropXOnlyWhileThatB
   AddSprite(7772, HeroX(), HeroY(), 16, 16);
   S(kSwimmerPause) = 5;
   EXPECT_EQ(Loss([] { Swimmer(); }), 500);
-  EXPECT_FALSE(Alive(7772));
-  EXPECT_TRUE(Alive(251));
+  EXPECT_FALSE(FirstAlive(7772));
+  EXPECT_TRUE(FirstAlive(251));
 }
 
 TEST_F(Part3HazardsWithTestArguments, SwimmerTurnsJustPastEitherBoundAndKeepsPatrolling) {
   S(kSwimmerDir) = 0;
   S(kSwimmerPause) = 0;
   Swimmer();
-  ASSERT_TRUE(Alive(7770));
+  ASSERT_TRUE(FirstAlive(7770));
   // The pixel where it turns back, one pixel a frame each way.
   std::vector<int> right_turns, left_turns;
   int last = objecttest::PixelX(7770), step = 0;
   for (int frame = 0; frame < 700; ++frame) {
     Swimmer();
     Reap();
-    ASSERT_TRUE(Alive(7770));
+    ASSERT_TRUE(FirstAlive(7770));
     const int now = objecttest::PixelX(7770);
     if (now == last) continue;  // standing after a drop
     const int dir = now > last ? 1 : -1;
@@ -150,7 +150,7 @@ void Octopus() {
 TEST_F(Part3HazardsWithTestArguments, OctopusGrowsInSixFramesAndAgainTenFramesAfterItsDeath) {
   for (Slot s = kGrowXDir; s <= kGrowEmerge; s = s + 1) S(s) = 0;
   Octopus();
-  ASSERT_TRUE(Alive(7142));
+  ASSERT_TRUE(FirstAlive(7142));
   EXPECT_EQ(Xof(7142), 700);
   EXPECT_EQ(Yof(7142), 500);
   EXPECT_EQ(SpriteHeight[FindSprite(7142)], 32);
@@ -170,9 +170,9 @@ TEST_F(Part3HazardsWithTestArguments, OctopusGrowsInSixFramesAndAgainTenFramesAf
   EXPECT_EQ(S(kGrowEmerge), -9);
   EXPECT_EQ(S(kGrowHits), 0);
   for (int i = 0; i < 9; ++i) Octopus();
-  EXPECT_FALSE(Alive(7142));
+  EXPECT_FALSE(FirstAlive(7142));
   Octopus();
-  EXPECT_TRUE(Alive(7142));
+  EXPECT_TRUE(FirstAlive(7142));
   EXPECT_EQ(S(kGrowEmerge), 1);
 }
 
@@ -191,12 +191,12 @@ TEST_F(Part3HazardsWithTestArguments, OctopusHitWhileGrowingStartsFreshRightAndD
   for (int hit = 1; hit <= 3; ++hit) {
     S(kGrowHits) += 1;
     Octopus();
-    EXPECT_TRUE(Alive(7142)) << hit;
+    EXPECT_TRUE(FirstAlive(7142)) << hit;
   }
   S(kGrowHits) += 1;
   Octopus();
-  EXPECT_FALSE(Alive(7142));
-  EXPECT_TRUE(Alive(253));
+  EXPECT_FALSE(FirstAlive(7142));
+  EXPECT_TRUE(FirstAlive(253));
 }
 
 // Lightning pair 7774/7775 rising from y 3300 to 3250, with its state and gate.
@@ -221,7 +221,7 @@ TEST_F(Part3HazardsWithTestArguments, LightningRisesBurstsAtItsTopAndAGateOfMinu
   S(kLightningSlot) = 0;
   S(kGateSlot) = 0;
   Lightning();
-  ASSERT_TRUE(Alive(7774) && Alive(7775));
+  ASSERT_TRUE(FirstAlive(7774) && FirstAlive(7775));
   EXPECT_EQ(Yof(7774), 3299);
   EXPECT_EQ(Xof(7775), 1802);
   EXPECT_EQ(SpriteFineX[FindSprite(7775)], 2);
@@ -233,8 +233,8 @@ TEST_F(Part3HazardsWithTestArguments, LightningRisesBurstsAtItsTopAndAGateOfMinu
   }
   EXPECT_EQ(frames, 51);  // from 3300 to above 3250, a line a frame
   EXPECT_EQ(S(kLightningSlot), -40);
-  EXPECT_TRUE(Alive(254) && Alive(255));
-  EXPECT_FALSE(Alive(7774));
+  EXPECT_TRUE(FirstAlive(254) && FirstAlive(255));
+  EXPECT_FALSE(FirstAlive(7774));
   // The gate: a pausing pair stays off; a rising pair finishes its rise.
   S(kGateSlot) = -1;
   for (int i = 0; i < 100; ++i) Lightning();
@@ -242,7 +242,7 @@ TEST_F(Part3HazardsWithTestArguments, LightningRisesBurstsAtItsTopAndAGateOfMinu
   S(kGateSlot) = 0;
   Reap();
   for (int i = 0; i < 41; ++i) Lightning();
-  EXPECT_TRUE(Alive(7774));
+  EXPECT_TRUE(FirstAlive(7774));
   S(kGateSlot) = -1;
   frames = 0;
   while (S(kLightningSlot) >= 0 && frames++ < 100) Lightning();
@@ -252,7 +252,7 @@ TEST_F(Part3HazardsWithTestArguments, LightningRisesBurstsAtItsTopAndAGateOfMinu
 TEST_F(Part3HazardsWithTestArguments, MineSplintersBurstFlyUpAndEnd) {
   S(kSplintersSlot) = 1;
   MineSplinters(7776, 7777, 7778, 7779, 1750, 3150, 256, 257, kSplintersSlot);
-  ASSERT_TRUE(Alive(256));
+  ASSERT_TRUE(FirstAlive(256));
   EXPECT_EQ(Xof(256), 1746);
   EXPECT_EQ(Yof(257), 3152);
   S(kSplintersSlot) = 2;  // the script's step after the blocks
@@ -286,7 +286,7 @@ TEST_F(Part3HazardsWithTestArguments, PathFollowerWaitsForEachMineInTurnAndWalks
   // Mines 2 and 3 going off first change nothing: it waits for mine 1.
   S(kMineBSlot) = S(kMineCSlot) = 1;
   for (int i = 0; i < 5; ++i) follow();
-  EXPECT_FALSE(Alive(7780));
+  EXPECT_FALSE(FirstAlive(7780));
   S(kMineBSlot) = S(kMineCSlot) = 0;
   S(kMineASlot) = 1;
   std::vector<int> counters;
@@ -316,7 +316,7 @@ TEST_F(Part3HazardsWithTestArguments, PathFollowerWaitsForEachMineInTurnAndWalks
   int frames = 0;
   while (S(kFollowerSlot) >= 0 && frames++ < 500) follow();
   EXPECT_EQ(S(kFollowerSlot), -1);
-  EXPECT_FALSE(Alive(7780));
+  EXPECT_FALSE(FirstAlive(7780));
 }
 
 }  // namespace

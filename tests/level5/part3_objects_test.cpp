@@ -62,7 +62,7 @@ TEST_F(Part3ObjectTest, CrushersHurtInTheirFourthAndFifthClosingFramesOnlyInThei
     EdgeXAbsPos = h.vertical ? h.x - c.hero_offset : 3100;
     EdgeYAbsPos = h.vertical ? 2900 : h.y - c.hero_offset;
     Hall();  // the four parts
-    for (int k = h.jaw; k <= h.jaw + 3; ++k) ASSERT_TRUE(Alive(k)) << k;
+    for (int k = h.jaw; k <= h.jaw + 3; ++k) ASSERT_TRUE(FirstAlive(k)) << k;
     std::vector<int> losses;
     for (int n = 1; n <= 6; ++n) losses.push_back(Loss(Hall));
     EXPECT_EQ(losses, (std::vector<int>{0, 0, 0, c.loss, c.loss, 0}));
@@ -143,7 +143,7 @@ void Piranha(int lives = 3) {
 TEST_F(Part3ObjectTest, PiranhaComesOutAtItsRightEndPatrolsAndDiesFourTimesWithThreeLives) {
   for (Slot s = kPiranha1Lives; s <= kPiranha1Hits; s = s + 1) S(s) = 0;
   Piranha();
-  ASSERT_TRUE(Alive(7628));
+  ASSERT_TRUE(FirstAlive(7628));
   EXPECT_EQ(Xof(7628), 3700);
   EXPECT_EQ(SpriteHeight[FindSprite(7628)], 14);
   for (int i = 0; i < 8; ++i) Piranha();
@@ -160,10 +160,10 @@ TEST_F(Part3ObjectTest, PiranhaComesOutAtItsRightEndPatrolsAndDiesFourTimesWithT
     SCOPED_TRACE(death);
     S(kPiranha1Hits) = 4;
     Piranha();
-    EXPECT_TRUE(Alive(7628));
+    EXPECT_TRUE(FirstAlive(7628));
     S(kPiranha1Hits) = 5;
     Piranha();
-    EXPECT_FALSE(Alive(7628));
+    EXPECT_FALSE(FirstAlive(7628));
     Reap();
     if (death == 4) {
       EXPECT_EQ(S(kPiranha1Lives), -1);
@@ -172,14 +172,14 @@ TEST_F(Part3ObjectTest, PiranhaComesOutAtItsRightEndPatrolsAndDiesFourTimesWithT
     EXPECT_EQ(S(kPiranha1Lives), death);
     EXPECT_EQ(S(kPiranha1Dir), -30);
     for (int i = 0; i < 30; ++i) Piranha();
-    EXPECT_FALSE(Alive(7628));  // the pause
+    EXPECT_FALSE(FirstAlive(7628));  // the pause
     Piranha();
-    ASSERT_TRUE(Alive(7628));
+    ASSERT_TRUE(FirstAlive(7628));
     EXPECT_EQ(Xof(7628), 3700);
     for (int i = 0; i < 8; ++i) Piranha();
   }
   for (int i = 0; i < 100; ++i) Piranha();
-  EXPECT_FALSE(Alive(7628));
+  EXPECT_FALSE(FirstAlive(7628));
 }
 
 TEST_F(Part3ObjectTest, HunterNeedsExtra30AndKillsThePiranhasInItsOrder) {
@@ -189,15 +189,15 @@ TEST_F(Part3ObjectTest, HunterNeedsExtra30AndKillsThePiranhasInItsOrder) {
   S(kHunterSlot) = 0;
   InventoryCount = 0;
   PiranhaHunter(3200, 7627, kHunterSlot);
-  EXPECT_FALSE(Alive(7627));  // not carried
+  EXPECT_FALSE(FirstAlive(7627));  // not carried
   InventoryCount = 1;
   Inventory[0] = InventorySlot{30, 0, 1};
   PiranhaHunter(3400, 7627, kHunterSlot);
-  EXPECT_FALSE(Alive(7627));  // the view left of the trigger
+  EXPECT_FALSE(FirstAlive(7627));  // the view left of the trigger
   const int keys[5] = {7628, 7629, 7630, 7631, 7632};
   for (int i = 0; i < 5; ++i) AddSprite(keys[i], 3500 + 20 * i, 2500);
   PiranhaHunter(3200, 7627, kHunterSlot);
-  ASSERT_TRUE(Alive(7627));
+  ASSERT_TRUE(FirstAlive(7627));
   EXPECT_EQ(Xof(7627), 3370);
   EXPECT_EQ(Yof(7627), 2380);
   EXPECT_EQ(ExtraNotCarried(30), 1);  // used up
@@ -226,7 +226,7 @@ TEST_F(Part3ObjectTest, HunterNeedsExtra30AndKillsThePiranhasInItsOrder) {
 
 // ---- gauge column ----
 
-TEST_F(Part3ObjectTest, GaugeColumnFillsFromTheTopAndDrainsFromTheBottom) {
+TEST_F(Part3ObjectTest, GaugeColumnFillsFromTheTopAndDrainsFromTheBottomWithTestArguments) {
   LoadTheMap();
   using Column = std::array<std::pair<int, int>, 3>;
   struct Case {

@@ -212,16 +212,30 @@ const std::vector<ObjectRow>& Level5Part3RoomsRows() {
          Level5ScrollStep = 3;
          AutoScrollDirection = 4;
          S(kGaugeDrain) = 1;
-         auto column = [] { return std::vector<std::pair<int, int>>{Cell(445, 186), Cell(445, 187), Cell(445, 188)}; };
+         using Column = std::vector<std::pair<int, int>>;
+         auto column = [] { return Column{Cell(445, 186), Cell(445, 187), Cell(445, 188)}; };
          std::vector<int> changed;
+         std::vector<Column> columns;
          int stopped = 0;
          for (int n = 1; n <= 370; ++n) {
            const auto before = column();
            Part3Frame();
-           if (column() != before) changed.push_back(n);
+           if (column() != before) {
+             changed.push_back(n);
+             columns.push_back(column());
+           }
            if (stopped == 0 && AutoScrollDirection == -99) stopped = n;
          }
          EXPECT_EQ(changed, (std::vector<int>{1, 4, 7, 362, 365, 368}));
+         // The map's gauge (0, 170) drained down to the empty tiles (2, 88),
+         // (2, 70), (2, 90); filled again with (1, 87) over (1, 144) over
+         // (1, 164).
+         EXPECT_EQ(columns, (std::vector<Column>{{{0, 170}, {0, 170}, {2, 88}},
+                                                 {{0, 170}, {2, 88}, {2, 70}},
+                                                 {{2, 88}, {2, 70}, {2, 90}},
+                                                 {{1, 87}, {2, 88}, {2, 70}},
+                                                 {{1, 87}, {1, 144}, {2, 88}},
+                                                 {{1, 87}, {1, 144}, {1, 164}}}));
          EXPECT_EQ(stopped, 362);
          EXPECT_TRUE(Alive(7142));
        }},
@@ -286,6 +300,38 @@ const std::vector<ObjectRow>& Level5Part3RoomsRows() {
                                                    });
            EXPECT_EQ(frames, f.pause + 1);
            EXPECT_EQ(At(f.key), Place({3766, f.y}));
+         }
+       }},
+      {"pool_piranhas_come_back_three_times_and_their_fourth_death_is_their_last",
+       [] {
+         // Each piranha has three lives after its first: burst by its sixth
+         // hit it comes out again three times, and the fourth burst ends it
+         // for good.
+         struct Piranha {
+           int key;
+           Slot hits, lives;
+         } fish[] = {{7628, kPiranha1Hits, kPiranha1Lives},
+                     {7629, kPiranha2Hits, kPiranha2Lives},
+                     {7630, kPiranha3Hits, kPiranha3Lives},
+                     {7631, kPiranha4Hits, kPiranha4Lives},
+                     {7632, kPiranha5Hits, kPiranha5Lives}};
+         View(3100, 2900);
+         const auto frame = [] {
+           level5p3::CrusherHallAndPool();
+           objecttest::Reap();
+         };
+         for (int n = 1; n <= 9; ++n) frame();
+         for (const Piranha& f : fish) {
+           SCOPED_TRACE(f.key);
+           std::vector<bool> back;
+           for (int death = 1; death <= 4; ++death) {
+             ASSERT_TRUE(Alive(f.key)) << "death " << death;
+             S(f.hits) = 6;
+             frame();
+             back.push_back(objecttest::RunUntil([&f] { return Alive(f.key); }, 40, frame) < 40);
+           }
+           EXPECT_EQ(back, (std::vector<bool>{true, true, true, false}));
+           EXPECT_EQ(S(f.lives), -1);
          }
        }},
       {"pool_swarm_comes_once_the_piranhas_are_dead_and_bursts_fish_by_fish_with_its_own_keys",

@@ -50,10 +50,10 @@ void Arena(int x = 1000, int y = 1000, int pause = 50) {
 TEST_F(Part3SwarmsWithTestArguments, ArenaSwarmSwimsOutTurnsAtStep81AndPausesBehindItsStart) {
   S(kArenaSwarmHits) = 0;
   Arena();
-  ASSERT_TRUE(Alive(7720));
+  ASSERT_TRUE(FirstAlive(7720));
   EXPECT_EQ(Yof(7720), 1000);
   EXPECT_EQ(SpriteHeight[FindSprite(7720)], 16);
-  EXPECT_FALSE(Alive(7721));  // the followers wait for the next frame
+  EXPECT_FALSE(FirstAlive(7721));  // the followers wait for the next frame
   std::vector<int> xs{Xof(7720)};
   for (int frame = 2; frame <= 80; ++frame) {
     Arena();
@@ -64,7 +64,7 @@ TEST_F(Part3SwarmsWithTestArguments, ArenaSwarmSwimsOutTurnsAtStep81AndPausesBeh
     }
   }
   EXPECT_LT(xs.back(), xs.front());
-  EXPECT_TRUE(Alive(7721) && Alive(7722) && Alive(7723) && Alive(7724));
+  EXPECT_TRUE(FirstAlive(7721) && FirstAlive(7722) && FirstAlive(7723) && FirstAlive(7724));
   EXPECT_EQ(SpriteHeight[FindSprite(7723)], 13);
   // Step 81: back to y0, the turned images, step 82 skipped.
   Arena();
@@ -87,7 +87,7 @@ TEST_F(Part3SwarmsWithTestArguments, ArenaSwarmSwimsOutTurnsAtStep81AndPausesBeh
 TEST_F(Part3SwarmsWithTestArguments, ArenaSwarmBurstsFromItsEighthHitAndHurtsOnlyWhileAlive) {
   S(kArenaSwarmHits) = 0;
   for (int i = 0; i < 30; ++i) Arena();
-  ASSERT_TRUE(Alive(7721) && Alive(7722));
+  ASSERT_TRUE(FirstAlive(7721) && FirstAlive(7722));
   // Contact: 25 once a frame, however many fish touch.
   const int hx = EdgeXAbsPos, hy = EdgeYAbsPos;
   EdgeXAbsPos = Xof(7721) - 60;
@@ -104,21 +104,21 @@ TEST_F(Part3SwarmsWithTestArguments, ArenaSwarmBurstsFromItsEighthHitAndHurtsOnl
   Arena();
   EXPECT_EQ(S(kArenaSwarmHits), -2);
   EXPECT_EQ(EnemyEnergy, -9999);  // hidden
-  ASSERT_TRUE(Alive(210));
+  ASSERT_TRUE(FirstAlive(210));
   EXPECT_EQ(Xof(210), lx);
   EXPECT_EQ(Yof(210), ly - 8);
-  EXPECT_FALSE(Alive(7720));
+  EXPECT_FALSE(FirstAlive(7720));
   // The followers' bursts at -6, -10, -13, -16; -17 ends it for good.
   struct Step {
     int value, explosion, fish;
   } steps[] = {{-6, 211, 7721}, {-10, 212, 7722}, {-13, 213, 7723}, {-16, 214, 7724}};
   for (const Step& s : steps) {
     while (S(kArenaSwarmHits) > s.value) {
-      EXPECT_FALSE(Alive(s.explosion)) << s.value;
+      EXPECT_FALSE(FirstAlive(s.explosion)) << s.value;
       Arena();
     }
-    EXPECT_TRUE(Alive(s.explosion)) << s.value;
-    EXPECT_FALSE(Alive(s.fish)) << s.value;
+    EXPECT_TRUE(FirstAlive(s.explosion)) << s.value;
+    EXPECT_FALSE(FirstAlive(s.fish)) << s.value;
   }
   Arena();
   EXPECT_EQ(S(kArenaSwarmHits), -100);
@@ -171,7 +171,7 @@ void Pool(int x = 3800, int y = 2540) {
 TEST_F(Part3SwarmsWithTestArguments, PoolSwarmEndsOnlyRightOfItsLineAndLeavesFourExtras) {
   for (Slot s = kPoolSwarmHits; s <= kPoolFollower6Hits; s = s + 1) S(s) = 0;
   for (int i = 0; i < 40; ++i) Pool();
-  ASSERT_TRUE(Alive(7790));  // follower 6 starts at 32
+  ASSERT_TRUE(FirstAlive(7790));  // follower 6 starts at 32
   EXPECT_TRUE(SpriteTargetable[FindSprite(7784)] != 0);
   struct Case {
     int x, hits;
@@ -202,10 +202,10 @@ TEST_F(Part3SwarmsWithTestArguments, PoolSwarmEndsOnlyRightOfItsLineAndLeavesFou
   }
   // Followers 5 and 6 burst too, with the last two keys.
   while (S(kPoolSwarmHits) > -16) Pool();
-  EXPECT_TRUE(Alive(220));
-  EXPECT_TRUE(Alive(221));
-  EXPECT_FALSE(Alive(7789));
-  EXPECT_FALSE(Alive(7790));
+  EXPECT_TRUE(FirstAlive(220));
+  EXPECT_TRUE(FirstAlive(221));
+  EXPECT_FALSE(FirstAlive(7789));
+  EXPECT_FALSE(FirstAlive(7790));
   Pool();
   EXPECT_EQ(S(kPoolSwarmHits), -100);
 }
@@ -213,19 +213,19 @@ TEST_F(Part3SwarmsWithTestArguments, PoolSwarmEndsOnlyRightOfItsLineAndLeavesFou
 TEST_F(Part3SwarmsWithTestArguments, PoolFollowerShotFourTimesBurstsAndStaysAway) {
   for (Slot s = kPoolSwarmHits; s <= kPoolFollower6Hits; s = s + 1) S(s) = 0;
   for (int i = 0; i < 20; ++i) Pool();
-  ASSERT_TRUE(Alive(7786));
+  ASSERT_TRUE(FirstAlive(7786));
   S(kPoolFollower2Hits) = 4;
   const int x = Xof(7786), y = Yof(7786);
   Pool();
   EXPECT_EQ(S(kPoolFollower2Hits), -1);
-  ASSERT_TRUE(Alive(202 + (kPoolFollower2Step - kPoolSwarmLeaderStep)));
+  ASSERT_TRUE(FirstAlive(202 + (kPoolFollower2Step - kPoolSwarmLeaderStep)));
   EXPECT_EQ(Xof(204), x);
   EXPECT_EQ(Yof(204), y);
-  EXPECT_FALSE(Alive(7786));
+  EXPECT_FALSE(FirstAlive(7786));
   // The leader's next cycles do not bring it back.
   Reap();
   for (int i = 0; i < 600; ++i) Pool();
-  EXPECT_FALSE(Alive(7786));
+  EXPECT_FALSE(FirstAlive(7786));
   EXPECT_EQ(S(kPoolFollower2Hits), -1);
 }
 

@@ -64,11 +64,11 @@ TEST_F(Part3XMoraysWithTestArguments, XCreatureAimsItsShotByTheViewAndTheShotEnd
     for (Slot s = kXState; s <= kXHits; s = s + 1) S(s) = 0;
     EdgeYAbsPos = a.y;
     Fixed();
-    ASSERT_TRUE(Alive(7702));
+    ASSERT_TRUE(FirstAlive(7702));
     EXPECT_EQ(S(kXShot), a.direction);
     EXPECT_EQ(Xof(7702), 602);
     EXPECT_EQ(Yof(7702), 330);
-    EXPECT_FALSE(Alive(7700));  // the call ended with the shot
+    EXPECT_FALSE(FirstAlive(7700));  // the call ended with the shot
     EXPECT_EQ(S(kXState), 0);
   }
   EdgeYAbsPos = 300;
@@ -88,8 +88,8 @@ TEST_F(Part3XMoraysWithTestArguments, XCreatureAimsItsShotByTheViewAndTheShotEnd
     AddSprite(7702, e.at_hero ? HeroX() + 3 : e.on_screen ? EdgeXAbsPos + 150 : 5000, HeroY(), 16, 16);
     EXPECT_EQ(Loss([] { Fixed(); }), e.loss);
     EXPECT_EQ(S(kXShot), e.slot);
-    EXPECT_EQ(Alive(7702), e.slot > 0);
-    EXPECT_EQ(Alive(205), e.slot == -10);
+    EXPECT_EQ(FirstAlive(7702), e.slot > 0);
+    EXPECT_EQ(FirstAlive(205), e.slot == -10);
   }
 }
 
@@ -103,7 +103,7 @@ TEST_F(Part3XMoraysWithTestArguments, XCreatureDiesInNineBurstsAfterItsFifthHit)
     for (Slot s = kXState; s <= kXHits; s = s + 1) S(s) = 0;
     Fixed();  // the shot
     Fixed();  // the halves
-    ASSERT_TRUE(Alive(7700) && Alive(7701));
+    ASSERT_TRUE(FirstAlive(7700) && FirstAlive(7701));
     S(kXHits) = 5;
     if (in_flight) {
       SpriteX[FindSprite(7702)] = HeroX() + 40;  // on its way to the hero
@@ -126,8 +126,8 @@ TEST_F(Part3XMoraysWithTestArguments, XCreatureDiesInNineBurstsAfterItsFifthHit)
       }
       shot_loss += Loss([] { Fixed(); });
       if (frame == 0) {
-        EXPECT_FALSE(Alive(7700));
-        EXPECT_FALSE(Alive(7701));
+        EXPECT_FALSE(FirstAlive(7700));
+        EXPECT_FALSE(FirstAlive(7701));
       }
       Reap();  // as the draw passes do
     }
@@ -139,8 +139,8 @@ TEST_F(Part3XMoraysWithTestArguments, XCreatureDiesInNineBurstsAfterItsFifthHit)
     EXPECT_EQ(shot_loss, in_flight ? 400 : 0);
     // Dead for good: no new halves, no new shot.
     for (int i = 0; i < 20; ++i) Fixed();
-    EXPECT_FALSE(Alive(7700));
-    EXPECT_FALSE(Alive(7702));
+    EXPECT_FALSE(FirstAlive(7700));
+    EXPECT_FALSE(FirstAlive(7702));
   }
 }
 
@@ -148,7 +148,7 @@ TEST_F(Part3XMoraysWithTestArguments, XCreaturePicturesChangeEveryFiveFramesAndI
   for (Slot s = kXState; s <= kXHits; s = s + 1) S(s) = 0;
   S(kXShot) = -1000;  // no shot in this test
   Fixed();
-  ASSERT_TRUE(Alive(7700) && Alive(7701));
+  ASSERT_TRUE(FirstAlive(7700) && FirstAlive(7701));
   const char* left[] = {"X-1a", "X-2a", "X-3a", "X-4a"};
   for (int frame = 1; frame <= 20; ++frame) {
     Fixed();
@@ -189,8 +189,8 @@ TEST_F(Part3XMoraysWithTestArguments, ChasingXCreatureShootsFromWhereItIsAndSwim
   for (Slot s = kXState; s <= kXShotDir; s = s + 1) S(s) = 0;
   S(kXDir) = 1;
   Chaser();
-  EXPECT_FALSE(Alive(7702));  // no shot before the halves exist
-  ASSERT_TRUE(Alive(7700));
+  EXPECT_FALSE(FirstAlive(7702));  // no shot before the halves exist
+  ASSERT_TRUE(FirstAlive(7700));
   struct Case {
     int dx;  // creature x - view x
     int dy;  // creature y - view y
@@ -205,7 +205,7 @@ TEST_F(Part3XMoraysWithTestArguments, ChasingXCreatureShootsFromWhereItIsAndSwim
     SpriteX[FindSprite(7700)] = EdgeXAbsPos + c.dx;
     SpriteY[FindSprite(7700)] = EdgeYAbsPos + c.dy;
     Chaser();
-    ASSERT_TRUE(Alive(7702));
+    ASSERT_TRUE(FirstAlive(7702));
     EXPECT_EQ(S(kXShotDir), c.horizontal);
     EXPECT_EQ(S(kXShot), c.vertical);
     EXPECT_EQ(Xof(7702), EdgeXAbsPos + c.dx + 7);
@@ -268,7 +268,7 @@ TEST_F(Part3XMoraysWithTestArguments, MorayFromHoleWaitsForTheHerosOwnXAndPasses
     EdgeXAbsPos = c.view_x;
     AddVehX = c.veh;
     Hole();
-    EXPECT_EQ(Alive(7760), c.starts);
+    EXPECT_EQ(FirstAlive(7760), c.starts);
   }
   AddVehX = 0;
   EdgeXAbsPos = 700;
@@ -276,11 +276,11 @@ TEST_F(Part3XMoraysWithTestArguments, MorayFromHoleWaitsForTheHerosOwnXAndPasses
   ResetSpriteTable();
   S(kMorayState) = 0;
   Hole();
-  ASSERT_TRUE(Alive(7760));
+  ASSERT_TRUE(FirstAlive(7760));
   EXPECT_EQ(Yof(7760), 1000);
   EXPECT_EQ(SpriteClipRow[FindSprite(7760)][0], 1);
   int frames = 0;
-  while (!Alive(7761) && frames++ < 100) Hole();
+  while (!FirstAlive(7761) && frames++ < 100) Hole();
   EXPECT_EQ(Yof(7761), 998);
   EXPECT_EQ(S(kMorayState), 41);
   while (S(kMorayLeave) == 0 && frames++ < 200) Hole();
@@ -302,7 +302,7 @@ TEST_F(Part3XMoraysWithTestArguments, MorayDiesAtItsSixthHitForGoodAndTheBandsRe
   for (Slot s = kMorayState; s <= kMorayHits; s = s + 1) S(s) = 0;
   EdgeXAbsPos = 700;
   for (int i = 0; i < 30; ++i) Hole();
-  ASSERT_TRUE(Alive(7760));
+  ASSERT_TRUE(FirstAlive(7760));
   S(kMorayHits) = 5;
   Hole();
   EXPECT_EQ(S(kMorayHits), 5);
@@ -310,8 +310,8 @@ TEST_F(Part3XMoraysWithTestArguments, MorayDiesAtItsSixthHitForGoodAndTheBandsRe
   const int hx = Xof(7760), hy = Yof(7760);
   Hole();
   EXPECT_EQ(S(kMorayHits), -1);
-  EXPECT_FALSE(Alive(7760));
-  ASSERT_TRUE(Alive(242));
+  EXPECT_FALSE(FirstAlive(7760));
+  ASSERT_TRUE(FirstAlive(242));
   EXPECT_EQ(Xof(242), hx + 4);
   EXPECT_EQ(Yof(242), hy + 30);
   // Out through the bands and back: the pause and the count reset, the dead
@@ -326,7 +326,7 @@ TEST_F(Part3XMoraysWithTestArguments, MorayDiesAtItsSixthHitForGoodAndTheBandsRe
   EdgeXAbsPos = 700;
   Reap();
   for (int i = 0; i < 40; ++i) Hole();
-  EXPECT_FALSE(Alive(7760));
+  EXPECT_FALSE(FirstAlive(7760));
 }
 
 void Ceiling() {
@@ -358,21 +358,21 @@ TEST_F(Part3XMoraysWithTestArguments, MorayFromCeilingComesDownTailFirstAndLeave
   Ceiling();
   Ceiling();
   Ceiling();
-  EXPECT_FALSE(Alive(7761));
+  EXPECT_FALSE(FirstAlive(7761));
   Ceiling();
-  ASSERT_TRUE(Alive(7761));
+  ASSERT_TRUE(FirstAlive(7761));
   EXPECT_EQ(Yof(7761), 483);
   EXPECT_EQ(SpriteClipRow[FindSprite(7761)][1], 1);
   int frames = 0;
-  while (!Alive(7760) && frames++ < 100) Ceiling();
+  while (!FirstAlive(7760) && frames++ < 100) Ceiling();
   EXPECT_EQ(Yof(7760), 461 + 2);
   while (S(kMorayLeave) == 0 && frames++ < 200) Ceiling();
   EXPECT_EQ(Yof(7761) + 15, 596 + 2);
   EXPECT_EQ(SpriteClipRow[FindSprite(7761)][0], 15);
   while (S(kMorayState) >= 0 && frames++ < 300) Ceiling();
   EXPECT_EQ(S(kMorayState), -20);
-  EXPECT_FALSE(Alive(7760));
-  EXPECT_FALSE(Alive(7761));
+  EXPECT_FALSE(FirstAlive(7760));
+  EXPECT_FALSE(FirstAlive(7761));
 }
 
 }  // namespace

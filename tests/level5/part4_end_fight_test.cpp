@@ -23,7 +23,7 @@ using EndFightTest = EndRoomTest;
 TEST_F(EndFightTest, BombCountdownHoldsTheHeroBlinksTheFuseAndExplodes) {
   EdgeXAbsPos = 299;
   Level5EndFight();
-  ASSERT_TRUE(Alive(7803));
+  ASSERT_TRUE(FirstAlive(7803));
   EXPECT_EQ(S(kEndStage), 0);  // not before the view reaches 300
   InventoryCount = 1;
   Inventory[0] = InventorySlot{41, 0, 1};
@@ -33,7 +33,7 @@ TEST_F(EndFightTest, BombCountdownHoldsTheHeroBlinksTheFuseAndExplodes) {
   EXPECT_EQ(S(kEndStage), 1);
   EXPECT_EQ(JoyX, StickRightEdge);  // held
   EXPECT_EQ(InventoryCount, 0);     // the fuse is the carried extra 41
-  ASSERT_TRUE(Alive(7804));
+  ASSERT_TRUE(FirstAlive(7804));
   EXPECT_EQ(Xof(7804), 382);
   // The fuse's y over the countdown: hidden and shown at the listed stages.
   EdgeXAbsPos = 100;  // once started it runs on wherever the view is
@@ -49,15 +49,15 @@ TEST_F(EndFightTest, BombCountdownHoldsTheHeroBlinksTheFuseAndExplodes) {
   }
   EXPECT_EQ(changes, (std::vector<int>{50,  95,  140, 180, 210, 240, 260, 280, 300, 320,
                                        335, 350, 360, 370, 375, 380, 385, 390, 395, 400}));
-  EXPECT_FALSE(Alive(7803));
+  EXPECT_FALSE(FirstAlive(7803));
   AddSprite(7803, 378, 203);  // a bomb again for the explosion's kill
   Level5EndFight();           // 403
   EXPECT_EQ(S(kFuseX), 382);
   EXPECT_EQ(S(kFuseY), 209);
-  EXPECT_TRUE(Alive(209) && Alive(210));
-  EXPECT_FALSE(Alive(7803) || Alive(7804));
+  EXPECT_TRUE(FirstAlive(209) && FirstAlive(210));
+  EXPECT_FALSE(FirstAlive(7803) || FirstAlive(7804));
   for (int i = 0; i < 6; ++i) Level5EndFight();
-  EXPECT_TRUE(Alive(211) && Alive(212) && Alive(213) && Alive(214));
+  EXPECT_TRUE(FirstAlive(211) && FirstAlive(212) && FirstAlive(213) && FirstAlive(214));
   EXPECT_EQ(S(kEndStage), -1);
 }
 
@@ -95,7 +95,7 @@ TEST_F(EndFightTest, ArrowRowDropsTwentyArrowsAndBursts) {
   S(kArrowATimer) = -10;
   Level5EndFight();  // the row, then arrow B picked at once
   for (int k = 0; k < 15; ++k) {
-    ASSERT_TRUE(Alive(7805 + k));
+    ASSERT_TRUE(FirstAlive(7805 + k));
     EXPECT_EQ(Xof(7805 + k), 404 + 10 * k);
     EXPECT_EQ(Yof(7805 + k), 140);
     EXPECT_EQ(SpriteWidth[FindSprite(7805 + k)], 12);
@@ -122,7 +122,7 @@ TEST_F(EndFightTest, ArrowRowDropsTwentyArrowsAndBursts) {
     Level5EndFight();
   }
   EXPECT_EQ(S(kArrowDrops), -1);  // after the twentieth drop
-  for (int k = 0; k < 15; ++k) EXPECT_TRUE(Alive(884 + k)) << k;
+  for (int k = 0; k < 15; ++k) EXPECT_TRUE(FirstAlive(884 + k)) << k;
   EXPECT_NE(EnemyEnergy, -9999);
 }
 
@@ -153,7 +153,7 @@ TEST_F(EndFightTest, ArrowPickStaysInTheRowAndAvoidsTheOtherArrow) {
 TEST_F(EndFightTest, OctopusComesInBlinkingAndAimsItsShotByTheViewsPlace) {
   Arena();
   Level5EndFight();
-  ASSERT_TRUE(Alive(7820));
+  ASSERT_TRUE(FirstAlive(7820));
   EXPECT_EQ(SpriteWidth[FindSprite(7820)], 140);
   EXPECT_EQ(SpriteHeight[FindSprite(7820)], 112);
   std::vector<int> ys;
@@ -185,7 +185,7 @@ TEST_F(EndFightTest, OctopusComesInBlinkingAndAimsItsShotByTheViewsPlace) {
     EdgeXAbsPos = 408 - c.dx;
     EdgeYAbsPos = 177 - c.dy;
     Level5EndFight();
-    ASSERT_TRUE(Alive(7821));
+    ASSERT_TRUE(FirstAlive(7821));
     EXPECT_EQ(Xof(7821), 408);
     EXPECT_EQ(Yof(7821), 177);
     EXPECT_EQ(S(kShotVX), c.vx);
@@ -216,7 +216,7 @@ TEST_F(EndFightTest, OctopusEndsAfterItsNinthHitOnlyWhileItsShotReloadsThenBurst
   EXPECT_EQ(S(kOctopusHits), -2);
   EXPECT_EQ(S(kOctopusLastX), x);
   EXPECT_EQ(S(kOctopusLastY), y);
-  EXPECT_FALSE(Alive(7820));
+  EXPECT_FALSE(FirstAlive(7820));
   int frames = 0;
   while (S(kFinalBurstsA) < 100 && frames++ < 500) Level5EndFight();
   EXPECT_EQ(frames, 100);

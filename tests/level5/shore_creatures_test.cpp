@@ -109,7 +109,7 @@ TEST_F(CreatureTest, MonkeyDiesAtTheSixthHitWithTestArguments) {
     S(kTreeMonkey1Hits) = hits;
     TreeMonkeyOnTestArguments();
     EXPECT_EQ(S(kTreeMonkey1Hits), hits == 6 ? -1 : hits);
-    EXPECT_EQ(Alive(7019), hits == 5);
+    EXPECT_EQ(FirstAlive(7019), hits == 5);
   }
   // The tree animation: pictures 1, 2, 1, 3 at 0, 10, 20, 30 of 40 frames.
   ResetSpriteTable();
@@ -126,11 +126,11 @@ TEST_F(CreatureTest, MonkeyDiesAtTheSixthHitWithTestArguments) {
   EXPECT_EQ(S(kTreeMonkey1Anim), 0);
 }
 
-TEST_F(CreatureTest, BlinkingMonkeyShowsAndHidesOnItsSchedule) {
+TEST_F(CreatureTest, BlinkingMonkeyShowsAndHidesOnItsScheduleWithTestArguments) {
   S(kGuardMonkey1Blink) = 0;
   std::vector<int> shown, hidden;
   for (int frame = 1; frame <= 130; ++frame) {
-    const bool before = Alive(7106);
+    const bool before = FirstAlive(7106);
     BlinkingMonkey({.x1 = 0,
                     .x2 = 1500,
                     .y1 = 0,
@@ -289,9 +289,9 @@ TEST_F(CreatureTest, WallCreatureComesBackWhereItStarted) {
              .wait = 10,
              .burst1 = 229,
              .burst2 = 230});
-        if (Alive(7031)) farthest = left ? std::min(farthest, Xof(7031)) : std::max(farthest, Xof(7031));
+        if (FirstAlive(7031)) farthest = left ? std::min(farthest, Xof(7031)) : std::max(farthest, Xof(7031));
         if (S(kShaftWall1State) == 28 + 1) {
-          EXPECT_TRUE(Alive(7032));
+          EXPECT_TRUE(FirstAlive(7032));
         }
         Reap();
       }
@@ -356,7 +356,7 @@ TEST_F(CreatureTest, WallCreatureBandsAndHits) {
     });
     EXPECT_EQ(loss, left ? 150 : 15);
     EXPECT_EQ(S(kShaftWall1Hits), -1);
-    EXPECT_FALSE(Alive(7031));
+    EXPECT_FALSE(FirstAlive(7031));
   }
 }
 
@@ -434,10 +434,10 @@ TEST_F(CreatureTest, BoxOctopusBouncesAndDiesAtFourHits) {
                 .a = 5});
     EXPECT_EQ(S(kBoxOctopus1Hits), hits == 4 ? -1 : 3);
   }
-  EXPECT_FALSE(Alive(7142));
+  EXPECT_FALSE(FirstAlive(7142));
 }
 
-TEST_F(CreatureTest, SineOctopusHeightFollowsTheTableAndThePhaseWraps) {
+TEST_F(CreatureTest, SineOctopusHeightFollowsTheTableAndThePhaseWrapsWithTestArguments) {
   const std::uint8_t* table = ImageSlots[335];
   ASSERT_NE(table, nullptr);
   AddSprite(7887, 380, 1180, 20, 40);
