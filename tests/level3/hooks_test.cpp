@@ -187,7 +187,7 @@ TEST_F(HooksTest, PartThreeCrusherAndDrops) {
   EXPECT_NE(SpriteRemoval[FindSprite(6096)], -1);
   EXPECT_EQ(FindSprite(6290), -1);
   EXPECT_GE(FindSprite(6462), 0);  // re-keyed by 172 and killed
-  EXPECT_FALSE(Alive(6462));       // the chain link goes from the screen
+  EXPECT_FALSE(FirstAlive(6462));  // the chain link goes from the screen
   EXPECT_GE(FindSprite(205), 0);
   EXPECT_GE(FindSprite(209), 0);
   EXPECT_EQ(Hit(shot), 128);
@@ -452,7 +452,7 @@ TEST_F(SmartBombTest, TheEndWallFallsToTheBombThatTakesItsCountPast48) {
     S(kEndWallHits) = c.before;
     Level3SmartBomb();
     EXPECT_EQ(S(kEndWallHits), c.after);
-    EXPECT_TRUE(Alive(c.burst));
+    EXPECT_TRUE(FirstAlive(c.burst));
   }
 }
 

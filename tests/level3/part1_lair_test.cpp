@@ -190,6 +190,42 @@ TEST_F(LairLastStand, EachExtraHopsOutAtItsHitCountAndBouncesOnItsFloor) {
 
 }  // namespace
 
+namespace {
+
+using LairBolt = Part1Test;
+
+// Her bolt belongs to the lair: a frame of the part's script with the view
+// out of the lair but at x 1697 or more on the lower floor (left of the lair,
+// above it, or in it once the guards' passage is open) takes it away, so it
+// cannot hang still there and fly on when the view comes back. Left of x 1697,
+// above the lower floor, and in the lair while her fight is on, it stays.
+TEST_F(LairBolt, HerBoltIsTakenAwayOnceTheViewLeavesTheLairEastOf1697) {
+  const struct {
+    int x, y, passage_open;
+    bool stays;
+  } cases[] = {
+      {1696, 1300, 0, true},   // west of the line
+      {1697, 1300, 0, false},  // on it
+      {1700, 1300, 0, false},  // between it and the lair
+      {1701, 1220, 0, false},  // above the lair, still on the lower floor
+      {1701, 1200, 0, true},   // above the lower floor: its zones do not run
+      {1701, 1300, 0, true},   // in the lair
+      {1750, 1300, 1, false},  // in the lair with the passage open
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " passage " << c.passage_open);
+    KillSprite(6042);
+    objecttest::Reap();
+    CreateSprite(ImageSlots[32], nullptr, 6042, 16, 16, 1740, 1400, 0);
+    V(kGuardPassageOpenVar) = c.passage_open;
+    View(c.x, c.y);
+    Frame();
+    EXPECT_EQ(FirstAlive(6042), c.stays);
+  }
+}
+
+}  // namespace
+
 // The witch's smoke while she patrols after her third bolt hit, as the lair
 // script runs it: a burst every 12th frame beside her while she walks left,
 // every 8th above her while she walks right, each with its own key and the

@@ -270,7 +270,7 @@ TEST_F(Part2ScriptTest, TheWeightFallsOnTheHeroAndDropsNearTheHazards) {
   }
   EXPECT_EQ(frames, 29);  // 27 falls of 3 lines and one to 546, then it hangs on him
   EXPECT_EQ(OverlayOff, 0);
-  EXPECT_FALSE(Alive(6237));
+  EXPECT_FALSE(FirstAlive(6237));
   View(3662, 1000);
   Frame();
   EXPECT_EQ(S(kWeight), 1);
