@@ -194,6 +194,21 @@ namespace {
 
 using LairBolt = Part1Test;
 
+// On her patrol the third of her own bolts that hits her turns her to smoke;
+// two leave her patrolling.
+TEST_F(LairBolt, HerThirdBoltHitTurnsHerPatrolToSmoke) {
+  for (const int hits : {2, 3}) {
+    SCOPED_TRACE(hits);
+    SpriteCount = 0;
+    View(1701, 1300);  // in the lair, away from her
+    CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1816, 1360);
+    S(kWitchPhaseSlot) = 3;
+    S(kWitchBoltHits) = hits;
+    Part1Lair();
+    EXPECT_EQ(S(kWitchPhaseSlot), hits == 3 ? 4 : 3);
+  }
+}
+
 // Her bolt belongs to the lair: a frame of the part's script with the view
 // out of the lair but at x 1697 or more on the lower floor (left of the lair,
 // above it, or in it once the guards' passage is open) takes it away, so it

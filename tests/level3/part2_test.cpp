@@ -72,6 +72,37 @@ TEST_F(Part2ScriptTest, AtTheChamberCheckpointTheDoorOpensWithoutTheKey) {
   EXPECT_EQ(Cell(361, 91), std::pair(3, 21));
 }
 
+// The middle door as the part's script runs it: at its opening spot it slides
+// down into the floor a step every four frames with sound 40, at its closing
+// spot it rises back out of the floor with sound 39, and neither starts again.
+TEST_F(Part2ScriptTest, TheMiddleDoorSlidesDownAndRisesBackInFourSteps) {
+  using Cells = std::vector<std::pair<int, int>>;
+  // The four cells of the door column at (379, 71), top first.
+  const auto column = [] { return Cells{Cell(379, 71), Cell(379, 72), Cell(379, 73), Cell(379, 74)}; };
+  View(3138, 900);  // at its opening spot
+  Frame();
+  EXPECT_EQ(column(), (Cells{{3, 163}, {0, 17}, {0, 37}, {0, 57}}));
+  EXPECT_TRUE(IsSamplePlaying(40));
+  for (int n = 2; n <= 4; ++n) Frame();
+  EXPECT_EQ(column(), (Cells{{3, 163}, {0, 17}, {0, 37}, {0, 57}}));
+  StopSample(40);
+  Frame();  // four frames on, the next step
+  EXPECT_EQ(column(), (Cells{{3, 163}, {3, 22}, {0, 17}, {0, 37}}));
+  EXPECT_TRUE(IsSamplePlaying(40));
+  for (int n = 6; n <= 13; ++n) Frame();
+  EXPECT_EQ(column(), (Cells{{3, 163}, {3, 22}, {3, 22}, {3, 22}}));  // open
+  View(3090, 900);  // at its closing spot: it rises back out of the floor
+  Frame();
+  EXPECT_EQ(column(), (Cells{{3, 163}, {3, 22}, {3, 22}, {0, 17}}));
+  EXPECT_TRUE(IsSamplePlaying(39));
+  for (int n = 2; n <= 13; ++n) Frame();
+  EXPECT_EQ(column(), (Cells{{0, 17}, {0, 37}, {0, 57}, {0, 77}}));  // shut
+  for (int n = 0; n < 8; ++n) Frame();
+  EXPECT_EQ(S(kMiddleDoorOpen), -1);  // neither starts again
+  EXPECT_EQ(S(kMiddleDoorClose), -1);
+  EXPECT_EQ(Cell(379, 71), std::make_pair(0, 17));
+}
+
 TEST_F(Part2ScriptTest, TheRatFightWaitsForAQuietHeroOnTheGroundAndBurntOutEmitters) {
   const struct {
     const char* what;
