@@ -889,6 +889,28 @@ TEST_F(LowerRoomTest, GoingUpOutOfTheRoomTakesTheTeleporterAndTheFerryAway) {
   }
 }
 
+// The extras lying in the lower room and in the rat's room are taken away as
+// the view goes up out of them: the lower room's four at y 1390 .. 1392 east
+// of x 3750, the rat's two at y 1248 .. 1250.
+TEST_F(LowerRoomTest, GoingUpOutOfTheLowerRoomOrTheRatsRoomTakesTheirExtrasAway) {
+  const std::vector<int> lower = {33, 13, 6, 19}, rat = {4, 5};
+  const struct {
+    int x, y;
+    const std::vector<int>& kinds;
+    bool gone;
+  } views[] = {{3800, 1392, lower, true},  {3751, 1390, lower, true}, {3800, 1393, lower, false},
+               {3750, 1391, lower, false}, {3100, 1249, rat, true},   {3100, 1248, rat, true},
+               {3100, 1251, rat, false},   {3100, 1247, rat, false}};
+  for (const auto& v : views) {
+    SCOPED_TRACE(::testing::Message() << v.x << "," << v.y);
+    Fresh();
+    for (int kind : v.kinds) PlaceExtra(ExtraImages[kind], kind, 3870, 1676);
+    View(v.x, v.y);
+    ScriptFrame();
+    for (int kind : v.kinds) EXPECT_EQ(PlacedExtraGone(kind) != 0, v.gone) << kind;
+  }
+}
+
 }  // namespace
 
 // The lever under the press in the second part, as its script runs it: each
