@@ -130,6 +130,21 @@ TEST_F(LairLastStand, TheFastBoltInFlightFinishesThenHerBoltsAreSlow) {
   EXPECT_EQ(falls, (std::vector<int>{1, 1, 1, 1, 1}));
 }
 
+// With her four extras out, her thirtieth hit ends her last stand: she
+// begins to sink; twenty-nine leave her standing.
+TEST_F(LairLastStand, HerThirtiethHitEndsHerLastStand) {
+  for (const int hits : {29, 30}) {
+    SCOPED_TRACE(hits);
+    S(kWitchPhaseSlot) = 6;
+    for (Slot s : {kWitchDropEnergy, kWitchDropRapidFire, kWitchDropPotion, kWitchDropDiamond}) S(s) = 1000;
+    S(kWitchFastBoltDone) = 1;
+    S(kWitchBoltState) = -10000;
+    S(kWitchHits) = hits;
+    LairFrame();
+    EXPECT_EQ(S(kWitchPhaseSlot), hits == 30 ? 7 : 6);
+  }
+}
+
 // At 4, 10, 16 and 22 hits an extra hops out of her: it rises four lines a
 // frame for its rise less two frames, glides two lines a frame for its glide,
 // comes down onto its floor, bounces once there (3, 2, 1 up, 0, 1, 2, 3

@@ -273,6 +273,25 @@ TEST_F(WallTest, OnlyFlyingShotsInTheBoxOfTheFacingCountWhileTheWallFights) {
   }
 }
 
+// The forty-ninth hit beats the wall; the forty-eighth leaves it fighting.
+TEST_F(WallTest, TheFortyNinthHitBeatsTheWall) {
+  const struct { int before, after; } rows[] = {{47, 48}, {48, -1}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.before);
+    SpriteCount = 0;
+    HeroShotCount = 0;
+    for (int s : {351, 352, 353, 754, 755, 803, 882}) ScriptSlots[s] = 0;
+    Tick();  // the wall appears
+    WallTo(690);
+    S(kWallFights) = 1;
+    S(kEndWallHits) = r.before;
+    Quiet();
+    ShotAt(3550, 780, 1, -1);
+    Level3Part3();
+    EXPECT_EQ(S(kEndWallHits), r.after);
+  }
+}
+
 TEST_F(WallTest, TheDiveRisesRainsDropsTurnsAndComesBackDown) {
   Fighting();
   for (int dive = 1; dive <= 2; ++dive) {

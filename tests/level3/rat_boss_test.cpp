@@ -127,6 +127,26 @@ TEST_F(RatTest, OnlyFlyingShotsInTheBoxBeforeTheBobCountAndTwoInAFrameBothCount)
   }
 }
 
+// The nineteenth hit beats it; the eighteenth leaves it fighting.
+TEST_F(RatTest, TheNineteenthHitBeatsIt) {
+  const struct { int before, after; } rows[] = {{17, 18}, {18, -1}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.before);
+    SpriteCount = 0;
+    HeroShotCount = 0;
+    for (int s = 244; s <= 252; ++s) ScriptSlots[s] = 0;
+    RiseIn();
+    QuietProjectiles();
+    ExtrasOut();
+    S(kRatCycle) = 10;
+    S(kRatHits) = r.before;
+    ShotAt(3716, 1460, 1, -1);
+    RatBoss();
+    EXPECT_EQ(S(kRatHits), r.after);
+    Silence();
+  }
+}
+
 TEST_F(RatTest, AHitFlashesTheRatLiftedAndTheNextWalkFrameLowersIt) {
   RiseIn();
   QuietProjectiles();
