@@ -49,11 +49,11 @@ TEST_F(CheckpointTest, ArrivalFlashAndFinalLookOfEveryMarker) {
       Level3FlashRestart();
       objecttest::Reap();
       ASSERT_EQ(CheckpointFlashTimer, 100 - frame);
-      ASSERT_TRUE(Alive(kMarkerKey)) << frame;
+      ASSERT_TRUE(FirstAlive(kMarkerKey)) << frame;
     }
     Level3FlashRestart();
     EXPECT_EQ(CheckpointFlashTimer, 0);
-    EXPECT_FALSE(Alive(kMarkerKey));
+    EXPECT_FALSE(FirstAlive(kMarkerKey));
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(Cell(c.column, c.row + i), Art(c, 0, i));
       EXPECT_EQ(Cell(c.column + 1, c.row + i), Art(c, 3, i));
@@ -147,10 +147,10 @@ TEST_F(CheckpointTest, AfterARestartTheFirstFlashDrawsTheFinalLook) {
   ClearBlockQueue();
   Level3FlashRestart();
   EXPECT_EQ(BlockReplaceCount, 0);
-  EXPECT_TRUE(Alive(kMarkerKey));
+  EXPECT_TRUE(FirstAlive(kMarkerKey));
   Level3FlashRestart();
   EXPECT_EQ(BlockReplaceCount, 0);
-  EXPECT_FALSE(Alive(kMarkerKey));
+  EXPECT_FALSE(FirstAlive(kMarkerKey));
 }
 
 }  // namespace

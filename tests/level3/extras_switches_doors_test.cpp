@@ -135,7 +135,7 @@ TEST_F(RoutineWithTestArguments, DoorBreaksAndTheFallingBlock) {
   for (int f = 0; f < 7; ++f) RunFallingBlock(0, 110, 0, 111);
   EXPECT_EQ(Y(6125), y + 14);
   RunFallingBlock(0, 110, 0, 111);
-  EXPECT_FALSE(Alive(6125));
+  EXPECT_FALSE(FirstAlive(6125));
   EXPECT_EQ(Cell(318, 77), std::make_pair(0, 110));
   EXPECT_EQ(Cell(319, 77), std::make_pair(0, 111));
   EXPECT_EQ(S(kFallingBlockRunning), 0);
@@ -153,7 +153,7 @@ TEST_F(RoutineWithTestArguments, SwitchesCountAShotOncePerFrameAndOpenTheGate) {
   EXPECT_EQ(PlacedExtraGone(16), 0);
   EXPECT_EQ(Cell(356, 86), std::make_pair(3, 166));
   EXPECT_EQ(Cell(360, 86), std::make_pair(3, 20));
-  EXPECT_TRUE(Alive(209));
+  EXPECT_TRUE(FirstAlive(209));
   // A shot not in its -2 phase does not count.
   ShotAt(3030, 1270, 1, -1);
   ShotTargetSwitches();

@@ -170,7 +170,9 @@ TEST_F(FerryCarryRows, TheViewGoesWithTheFerryOnlyWhileTheHeroStandsOnIt) {
   }
 }
 
-TEST_F(FerryCarryRows, TwoFerriesUnderTheHeroCarryHimOneUnitAFrame) {
+// Beside the west ferry, a second one of the test's own (key 6001 on the hall
+// ferry's slots) under the hero: the two carry him one unit a frame, not two.
+TEST_F(FerryCarryRows, TwoFerriesUnderTheHeroCarryHimOneUnitAFrameTheSecondWithTestArguments) {
   View(500, 1000);
   FerryFrame();
   FerryPlatform(0, 1200, 6001, kHallFerryADir, kHallFerryAWait, 300, 1212, 432);

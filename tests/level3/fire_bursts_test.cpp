@@ -89,7 +89,7 @@ TEST_F(FireBurstWithTestArguments, TheZoneIsStrictAndARunningCycleFinishesOutsid
   EXPECT_EQ(S(kFireBurst1), 11);
   S(kFireBurst1) = 0;
   Right(40, 1);
-  for (int i = 0; i < 4; ++i) EXPECT_FALSE(Alive(7103 + i)) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(FirstAlive(7103 + i)) << i;
 }
 
 TEST_F(FireBurstWithTestArguments, DriftOneMovesTwoPixelsAFrameAndDriftTwoFour) {

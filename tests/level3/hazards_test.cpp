@@ -20,7 +20,7 @@ TEST_F(RoutineWithTestArguments, TrapStaysInTheBandsAndRunsItsCycle) {
     if (f == 5) {
       View(102, 500);  // a band: nothing moves, nothing goes
       AnimatedZoneTrap(100, 200, 400, 600, 6127, 300, 550, 50, kRealmTrapPauseFirst);
-      EXPECT_TRUE(Alive(6127));
+      EXPECT_TRUE(FirstAlive(6127));
       View(150, 500);
     }
     if (e >= 0 && SpriteRemoval[e] == -1) shown.push_back(S(kRealmTrapPauseFirst));
@@ -42,7 +42,7 @@ TEST_F(RoutineWithTestArguments, RiseAndStrikeAndTheCeilingDrop) {
   }
   EXPECT_EQ(ys[0], 1468);
   EXPECT_EQ(S(kCreature1State), -35);
-  EXPECT_FALSE(Alive(7007));
+  EXPECT_FALSE(FirstAlive(7007));
 
   // fall 21: 19 frames of 2 lines, then 14 at once.
   View(1400, 850);
@@ -53,9 +53,9 @@ TEST_F(RoutineWithTestArguments, RiseAndStrikeAndTheCeilingDrop) {
   TestCeilingDrop();
   EXPECT_EQ(Y(7074), 900 + 52);
   for (int v = 22; v < 30; ++v) TestCeilingDrop();
-  EXPECT_TRUE(Alive(7074));
+  EXPECT_TRUE(FirstAlive(7074));
   TestCeilingDrop();
-  EXPECT_FALSE(Alive(7074));
+  EXPECT_FALSE(FirstAlive(7074));
 }
 
 }  // namespace

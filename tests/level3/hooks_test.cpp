@@ -187,7 +187,7 @@ TEST_F(HooksTest, PartThreeCrusherAndDrops) {
   EXPECT_NE(SpriteRemoval[FindSprite(6096)], -1);
   EXPECT_EQ(FindSprite(6290), -1);
   EXPECT_GE(FindSprite(6462), 0);  // re-keyed by 172 and killed
-  EXPECT_FALSE(Alive(6462));       // the chain link goes from the screen
+  EXPECT_FALSE(FirstAlive(6462));  // the chain link goes from the screen
   EXPECT_GE(FindSprite(205), 0);
   EXPECT_GE(FindSprite(209), 0);
   EXPECT_EQ(Hit(shot), 128);
@@ -452,7 +452,7 @@ TEST_F(SmartBombTest, TheEndWallFallsToTheBombThatTakesItsCountPast48) {
     S(kEndWallHits) = c.before;
     Level3SmartBomb();
     EXPECT_EQ(S(kEndWallHits), c.after);
-    EXPECT_TRUE(Alive(c.burst));
+    EXPECT_TRUE(FirstAlive(c.burst));
   }
 }
 
@@ -608,6 +608,27 @@ TEST_F(SmartBombGroups, EachPairOfPart2RaisesItsOwnCounter) {
 
 // In the second part each of the hatches and the rat takes the bomb through
 // any one of its own sprites: 150 points and its own counter, no other.
+// In the first part the bomb counts ten hits on the lowered monster (it
+// bursts from four) and on each hatch monster (from six), so one bomb ends
+// each of them.
+TEST_F(SmartBombGroups, TheLoweredMonsterAndEachHatchOfPart1TakeTheBombThroughTheirOwnSprites) {
+  const struct {
+    int key;
+    Slot counter;
+    int score;
+  } rows[] = {{6056, kLoweredMonsterHits, 100}, {6091, kHatch1Hits, 150},     {6094, kHatch1Hits, 150},
+              {6095, kHatch1Hits + 1, 150},     {6099, kHatch1Hits + 2, 150}, {6102, kHatch1Hits + 2, 150}};
+  LEVELPART = 1;
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.key);
+    Fresh();
+    OnScreen(r.key);
+    EXPECT_EQ(objecttest::ScoreGained([] { Level3SmartBomb(); }), r.score);
+    for (Slot s : {kLoweredMonsterHits, kHatch1Hits, kHatch1Hits + 1, kHatch1Hits + 2})
+      EXPECT_EQ(S(s), s == r.counter ? 10 : 0);
+  }
+}
+
 TEST_F(SmartBombGroups, EachHatchAndTheRatOfPart2TakeTheBombThroughTheirOwnSprites) {
   const struct {
     int key;

@@ -51,7 +51,8 @@ class Level3Test : public rulestest::RulesTest {
   }
   static int X(int key) { return SpriteField(SpriteX, FindSprite(key)); }
   static int Y(int key) { return SpriteField(SpriteY, FindSprite(key)); }
-  static bool Alive(int key) {
+  // The first table entry with the key is in play.
+  static bool FirstAlive(int key) {
     const int e = FindSprite(key);
     return e >= 0 && SpriteRemoval[e] == -1;
   }

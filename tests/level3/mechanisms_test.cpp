@@ -258,15 +258,15 @@ TEST_F(RoutineWithTestArguments, VentShooterCycle) {
   EXPECT_EQ(Y(7428), 16 * 80 - 23);
   for (int f = 0; f < 10; ++f) TestVent();
   EXPECT_EQ(S(kVent1Cycle), 61);
-  EXPECT_TRUE(Alive(7422));
+  EXPECT_TRUE(FirstAlive(7422));
   TestVent();
   EXPECT_EQ(S(kVent1Cycle), 0);
   EXPECT_EQ(Cell(26, 80), std::make_pair(1, 133));
   EXPECT_EQ(Cell(26, 81), std::make_pair(1, 153));
-  EXPECT_FALSE(Alive(7422));
+  EXPECT_FALSE(FirstAlive(7422));
   // The projectile bursts above 16 * row - 100.
-  for (int f = 0; f < 40 && Alive(7428); ++f) TestVent();
-  EXPECT_FALSE(Alive(7428));
+  for (int f = 0; f < 40 && FirstAlive(7428); ++f) TestVent();
+  EXPECT_FALSE(FirstAlive(7428));
   EXPECT_EQ(S(kVent1ShotState), 0);
 }
 

@@ -82,11 +82,11 @@ TEST_F(RoutineWithTestArguments, HatchMonsterOnTestArgumentsResetByABandDeadOneI
   run();
   EXPECT_EQ(Cell(230, 53), std::make_pair(2, 105));
   EXPECT_EQ(Cell(230, 51), std::make_pair(2, 105));
-  EXPECT_TRUE(Alive(7094));
+  EXPECT_TRUE(FirstAlive(7094));
   S(kHatch1Hits) = 10;  // a smart bomb
   run();
   EXPECT_EQ(S(kHatch1Dead), 1);
-  EXPECT_FALSE(Alive(7091));
+  EXPECT_FALSE(FirstAlive(7091));
   objecttest::Reap();
   run();
   EXPECT_EQ(FindSprite(7091), -1);  // stays dead
@@ -95,7 +95,7 @@ TEST_F(RoutineWithTestArguments, HatchMonsterOnTestArgumentsResetByABandDeadOneI
   for (int s : {137, 138, 139, 140, 149, 540, 541}) EXPECT_EQ(ScriptSlots[s], 0) << s;
   View(2000, 800);
   run();
-  EXPECT_TRUE(Alive(7091));
+  EXPECT_TRUE(FirstAlive(7091));
 }
 
 }  // namespace

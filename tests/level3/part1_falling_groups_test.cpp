@@ -78,14 +78,14 @@ TEST_F(RoutineWithTestArguments, VampireBombs) {
   EXPECT_EQ(Y(6144), 636);
   EXPECT_EQ(SpriteWidth[FindSprite(6144)], 12);
   for (int f = 0; f < 36; ++f) VampireBombs();
-  EXPECT_TRUE(Alive(6144));
+  EXPECT_TRUE(FirstAlive(6144));
   VampireBombs();
-  EXPECT_FALSE(Alive(6144));  // burst at 710 without harm
+  EXPECT_FALSE(FirstAlive(6144));  // burst at 710 without harm
   EXPECT_EQ(Energy, 10000);
   objecttest::Reap();
   Sprite(6145, 1060, 680);
   VampireBombs();
-  EXPECT_FALSE(Alive(6145));
+  EXPECT_FALSE(FirstAlive(6145));
   EXPECT_EQ(Energy, 9750);
 }
 

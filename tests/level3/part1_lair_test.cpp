@@ -130,6 +130,21 @@ TEST_F(LairLastStand, TheFastBoltInFlightFinishesThenHerBoltsAreSlow) {
   EXPECT_EQ(falls, (std::vector<int>{1, 1, 1, 1, 1}));
 }
 
+// With her four extras out, her thirtieth hit ends her last stand: she
+// begins to sink; twenty-nine leave her standing.
+TEST_F(LairLastStand, HerThirtiethHitEndsHerLastStand) {
+  for (const int hits : {29, 30}) {
+    SCOPED_TRACE(hits);
+    S(kWitchPhaseSlot) = 6;
+    for (Slot s : {kWitchDropEnergy, kWitchDropRapidFire, kWitchDropPotion, kWitchDropDiamond}) S(s) = 1000;
+    S(kWitchFastBoltDone) = 1;
+    S(kWitchBoltState) = -10000;
+    S(kWitchHits) = hits;
+    LairFrame();
+    EXPECT_EQ(S(kWitchPhaseSlot), hits == 30 ? 7 : 6);
+  }
+}
+
 // At 4, 10, 16 and 22 hits an extra hops out of her: it rises four lines a
 // frame for its rise less two frames, glides two lines a frame for its glide,
 // comes down onto its floor, bounces once there (3, 2, 1 up, 0, 1, 2, 3
@@ -185,6 +200,57 @@ TEST_F(LairLastStand, EachExtraHopsOutAtItsHitCountAndBouncesOnItsFloor) {
     const int f = c.floor;
     EXPECT_EQ(std::vector<int>(ys.end() - 7, ys.end()), (std::vector<int>{f - 3, f - 5, f - 6, f - 6, f - 5, f - 3, f}))
         << "its bounce on line " << f;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using LairBolt = Part1Test;
+
+// On her patrol the third of her own bolts that hits her turns her to smoke;
+// two leave her patrolling.
+TEST_F(LairBolt, HerThirdBoltHitTurnsHerPatrolToSmoke) {
+  for (const int hits : {2, 3}) {
+    SCOPED_TRACE(hits);
+    SpriteCount = 0;
+    View(1701, 1300);  // in the lair, away from her
+    CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1816, 1360);
+    S(kWitchPhaseSlot) = 3;
+    S(kWitchBoltHits) = hits;
+    Part1Lair();
+    EXPECT_EQ(S(kWitchPhaseSlot), hits == 3 ? 4 : 3);
+  }
+}
+
+// Her bolt belongs to the lair: a frame of the part's script with the view
+// out of the lair but at x 1697 or more on the lower floor (left of the lair,
+// above it, or in it once the guards' passage is open) takes it away, so it
+// cannot hang still there and fly on when the view comes back. Left of x 1697,
+// above the lower floor, and in the lair while her fight is on, it stays.
+TEST_F(LairBolt, HerBoltIsTakenAwayOnceTheViewLeavesTheLairEastOf1697) {
+  const struct {
+    int x, y, passage_open;
+    bool stays;
+  } cases[] = {
+      {1696, 1300, 0, true},   // west of the line
+      {1697, 1300, 0, false},  // on it
+      {1700, 1300, 0, false},  // between it and the lair
+      {1701, 1220, 0, false},  // above the lair, still on the lower floor
+      {1701, 1200, 0, true},   // above the lower floor: its zones do not run
+      {1701, 1300, 0, true},   // in the lair
+      {1750, 1300, 1, false},  // in the lair with the passage open
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " passage " << c.passage_open);
+    KillSprite(6042);
+    objecttest::Reap();
+    CreateSprite(ImageSlots[32], nullptr, 6042, 16, 16, 1740, 1400, 0);
+    V(kGuardPassageOpenVar) = c.passage_open;
+    View(c.x, c.y);
+    Frame();
+    EXPECT_EQ(FirstAlive(6042), c.stays);
   }
 }
 

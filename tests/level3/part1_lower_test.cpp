@@ -335,6 +335,23 @@ TEST_F(LowerHazardRows, HomingShotsNeverGoForTheGrowingHazards) {
 // Fire at the lever (view x 466..510, y 1285..1294) turns its block, sounds
 // 48, silences sounds 0 and 45 for 10 frames and starts the lift; the lift's two sprites and the extra of kind 38 on
 // it are there from the first frame near it.
+// The lift's extra 38 lying where the lift left it is taken away once the
+// view passes x 1300 .. 1304 on the lower floor, and only there.
+TEST_F(LowerHazardRows, TheLiftsExtraIsTakenAwayWithTheViewAtX1300To1304) {
+  const struct {
+    int x;
+    bool gone;
+  } views[] = {{1299, false}, {1300, true}, {1304, true}, {1305, false}};
+  for (const auto& v : views) {
+    SCOPED_TRACE(v.x);
+    PlacedExtraCount = 0;
+    PlaceExtra(ExtraImages[38], 38, 392, 1406);
+    View(v.x, 1300);
+    Frame();
+    EXPECT_EQ(PlacedExtraGone(38) != 0, v.gone);
+  }
+}
+
 TEST_F(LowerHazardRows, TheLeverTurnsItsBlockAndStartsTheLiftWithTheExtraOnIt) {
   View(480, 1290);
   JoyFire1 = 1;  // not pressed

@@ -165,7 +165,7 @@ TEST_F(RealmTest, TheNextRoundOfBombsWaitsTillTheSecondBombHasBurst) {
     RealmFrame();
     objecttest::Reap();
     for (int b = 0; b < 3; ++b) {
-      const bool alive = Alive(6144 + b);
+      const bool alive = FirstAlive(6144 + b);
       if (alive && burst[b] >= 0 && b == 0) next_first = f;
       if (alive) seen[b] = true;
       if (seen[b] && !alive && burst[b] < 0) burst[b] = f;
@@ -193,7 +193,7 @@ TEST_F(RealmTest, TwoHundredDeathFramesThenTheWalkBack) {
   EXPECT_EQ(ReversedControls, 2);
   EXPECT_EQ(V(kVampireBeatenVar), 1);
   EXPECT_EQ(V(kRealmVisitedVar), 1);
-  EXPECT_FALSE(Alive(6136));
+  EXPECT_FALSE(FirstAlive(6136));
   EXPECT_GT(S(kVampireDeathBursts), 170);
   EXPECT_EQ(S(kVampireBeaten), 2);
 }
@@ -303,8 +303,8 @@ TEST_F(RealmTest, WestOfX2070TheMiddleAndTheVampiresTriosCrashEachFlyerInItsOwnB
     RealmFrame();
     const bool crash = view_x <= 2069;
     for (const auto& t : trios) {
-      for (int key : t.keys) EXPECT_EQ(Alive(key), !crash) << key;
-      for (int b = t.first_burst; b < t.first_burst + 3; ++b) EXPECT_EQ(Alive(b), crash) << b;
+      for (int key : t.keys) EXPECT_EQ(FirstAlive(key), !crash) << key;
+      for (int b = t.first_burst; b < t.first_burst + 3; ++b) EXPECT_EQ(FirstAlive(b), crash) << b;
     }
   }
 }
@@ -356,8 +356,8 @@ TEST_F(RealmTest, TheSevenTrapsGrowAtTheirPlacesInTheirZoneAndComeBackAfterTheir
     View(v.x, v.y);
     RealmFrame();
     for (const auto& t : traps) {
-      EXPECT_EQ(Alive(t.key), v.act) << t.key;
-      if (v.act && Alive(t.key)) {
+      EXPECT_EQ(FirstAlive(t.key), v.act) << t.key;
+      if (v.act && FirstAlive(t.key)) {
         EXPECT_EQ(X(t.key), t.x) << t.key;
         EXPECT_EQ(Y(t.key), t.y) << t.key;
       }
@@ -373,7 +373,7 @@ TEST_F(RealmTest, TheSevenTrapsGrowAtTheirPlacesInTheirZoneAndComeBackAfterTheir
     RealmFrame();
     objecttest::Reap();
     for (int i = 0; i < 7; ++i) {
-      if (Alive(traps[i].key)) continue;
+      if (FirstAlive(traps[i].key)) continue;
       if (gone_at[i] < 0) gone_at[i] = f;
       if (f - gone_at[i] == away[i]) away[i] += 1;  // counts the unbroken run only
     }
@@ -674,7 +674,7 @@ TEST_F(RealmFlyerDrops, TheDropsLeaveTheirCarrierOnlyOverItsStretch) {
   for (; frames < 400; ++frames) {
     const int count = S(kRealmFlyerDrops);
     const std::vector<int> keys = DropsMade();
-    if (!Alive(kCarrier)) {
+    if (!FirstAlive(kCarrier)) {
       ASSERT_TRUE(keys.empty());
       if (seen) break;
       continue;
@@ -704,7 +704,7 @@ TEST_F(RealmFlyerDrops, TheDropsLeaveTheirCarrierOnlyOverItsStretch) {
   }
   // Past the stretch: what still falls bursts on line 700, nothing new.
   for (int n = 0; n < 20; ++n) EXPECT_TRUE(DropsMade().empty());
-  for (int key : kDrops) EXPECT_FALSE(Alive(key)) << key;
+  for (int key : kDrops) EXPECT_FALSE(FirstAlive(key)) << key;
 }
 
 // West of x 2070 the trio crashes, the carrier in its own burst (206 .. 208):
@@ -717,12 +717,12 @@ TEST_F(RealmFlyerDrops, WestOf2070TheCarrierCrashesAndItsDropFallsOn) {
     for (Slot run : {kRealmTrioARun, kRealmTrioBRun, kRealmTrioCRun}) S(run) = -100000;
     SpriteCount = 0;
     View(2200, 480);
-    ASSERT_LT(objecttest::RunUntil([] { return Alive(kDrops[0]); }, 100, Frame), 100);
+    ASSERT_LT(objecttest::RunUntil([] { return FirstAlive(kDrops[0]); }, 100, Frame), 100);
     View(west, 480);
     const int y = Yof(kDrops[0]);
     const objecttest::Change c = objecttest::Changes(Frame);
     const bool crash = west == 2069;
-    EXPECT_EQ(Alive(kCarrier), !crash);
+    EXPECT_EQ(FirstAlive(kCarrier), !crash);
     for (int b : {206, 207, 208}) EXPECT_EQ(std::count(c.created.begin(), c.created.end(), b), crash ? 1 : 0) << b;
     EXPECT_EQ(Yof(kDrops[0]), y + 3) << "falls on";
     const int x = Xof(kDrops[0]);
@@ -730,9 +730,9 @@ TEST_F(RealmFlyerDrops, WestOf2070TheCarrierCrashesAndItsDropFallsOn) {
     bool burst = false;
     for (int n = 2; n <= 40; ++n) {
       if (!DropsMade().empty()) later.push_back(n);
-      if (!burst && !Alive(kDrops[0])) {
+      if (!burst && !FirstAlive(kDrops[0])) {
         burst = true;
-        ASSERT_TRUE(Alive(209));
+        ASSERT_TRUE(FirstAlive(209));
         EXPECT_EQ((Place{Xof(209), Yof(209)}), (Place{x - 4, 698})) << "3 lines short of where it passed 700";
       }
     }

@@ -123,6 +123,34 @@ TEST_F(TargetRoomTest, EachSpotBreaksItsTwoWallBlocksWithThreeBurstsAtItsPlace) 
   }
 }
 
+// A spot breaks at the fourth shot that bursts on it, counted by the block
+// hook and broken by the room's frame; three shots leave the wall whole (the
+// third spot counts only once the second is broken).
+TEST_F(TargetRoomTest, EachSpotBreaksAtTheFourthShotOnIt) {
+  const struct {
+    Slot slot;
+    int shot_x, shot_y, column, row, tile_a;
+  } spots[] = {{kWallSpot1Hits, 2650, 1210, 313, 77, 52},
+               {kWallSpot2Hits, 2730, 1190, 323, 76, 32},
+               {kWallSpot3Hits, 2730, 1230, 323, 77, 53}};
+  for (const auto& s : spots) {
+    SCOPED_TRACE(s.column * 100 + s.row);
+    SpriteCount = 0;
+    S(kWallSpot1Hits) = 0;
+    S(kWallSpot2Hits) = s.slot == kWallSpot3Hits ? 110 : 0;
+    S(kWallSpot3Hits) = 0;
+    const std::pair<int, int> whole = Cell(s.column, s.row);
+    for (int hit = 1; hit <= 4; ++hit) {
+      EXPECT_EQ(Cell(s.column, s.row), whole) << "before hit " << hit;
+      HeroShotCount = 0;
+      Level3ShotHitBlock(ShotAt(s.shot_x, s.shot_y, 0, 1));
+      Part1TargetRoom();
+    }
+    EXPECT_EQ(Cell(s.column, s.row), std::make_pair(1, s.tile_a));
+    EXPECT_EQ(S(s.slot), 110);
+  }
+}
+
 TEST_F(TargetRoomTest, TheTeleporterSoundsHoldsTwentyOneFramesThenCarriesTheHeroIntoTheRealm) {
   LEVELPART = 1;
   S(kWallSpot3Hits) = 110;

@@ -385,7 +385,7 @@ TEST_F(LairTest, WhileTheFloorBreaksHerDropsGoOnOnlyInTheDroppingFormation) {
     std::vector<int> ys;
     for (int frame = 0; frame < 3; ++frame) {
       Frame();
-      ys.push_back(Alive(6351) ? Y(6351) : -1);
+      ys.push_back(FirstAlive(6351) ? Y(6351) : -1);
       if (frame == 0 && c.drops) {
         EXPECT_EQ(X(6351), 1834);  // under her, where she was
       }
@@ -423,7 +423,7 @@ TEST_F(LairTest, SheLeavesOnlyWhenDiamondAndPotionAreCarried) {
   CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1790, 1430);
   for (int frame = 0; frame < 95; ++frame) Part1Lair();
   EXPECT_EQ(S(kWitchDeathCount), 91);
-  EXPECT_FALSE(Alive(6037));
+  EXPECT_FALSE(FirstAlive(6037));
   EXPECT_EQ(S(kWitchPhaseSlot), 8);
   Carry(29);
   Part1Lair();
@@ -440,10 +440,10 @@ TEST_F(LairTest, OnTheWayBackOnlyTheThirdPairShuttlesUntilThePotionBringsTheOthe
   Part1Lair();
   EXPECT_EQ(std::make_pair(X(6016), Y(6016)), std::make_pair(1186, 1484));
   EXPECT_EQ(std::make_pair(X(6017), Y(6017)), std::make_pair(1202, 1484));
-  for (int key = 6012; key <= 6015; ++key) EXPECT_FALSE(Alive(key)) << key;
+  for (int key = 6012; key <= 6015; ++key) EXPECT_FALSE(FirstAlive(key)) << key;
   EXPECT_EQ(PixelSteps(6016, 3, Part1Lair), (std::vector<int>{2, 2, 2}));
   EXPECT_EQ(PixelSteps(6017, 3, Part1Lair), (std::vector<int>{2, 2, 2}));
-  for (int key = 6012; key <= 6015; ++key) EXPECT_FALSE(Alive(key)) << key;
+  for (int key = 6012; key <= 6015; ++key) EXPECT_FALSE(FirstAlive(key)) << key;
 
   // Brought back, each pair runs from its west end, the west one 804 .. 886
   // and 820 .. 902, the east one from 944 and 960.
@@ -451,7 +451,7 @@ TEST_F(LairTest, OnTheWayBackOnlyTheThirdPairShuttlesUntilThePotionBringsTheOthe
   Part1Lair();
   EXPECT_EQ(std::make_pair(X(6012), Y(6012)), std::make_pair(804, 1484));
   EXPECT_EQ(X(6013), 820);
-  EXPECT_FALSE(Alive(6014));
+  EXPECT_FALSE(FirstAlive(6014));
   S(kEastPairRebuilt) = 1;
   Part1Lair();
   EXPECT_EQ(X(6014), 944);

@@ -137,7 +137,7 @@ TEST_F(KnightTest, TheItemFreesHimSixtyFourFramesOfChangeThenHisSpeech) {
   // The old sprites carry the spare keys and go; the new ones are his.
   EXPECT_GE(FindSprite(199), 0);
   EXPECT_GE(FindSprite(200), 0);
-  EXPECT_FALSE(Alive(199));
+  EXPECT_FALSE(FirstAlive(199));
   EXPECT_EQ(SpriteImage[FindSprite(kKnight)], ImageSlots[323]);
   EXPECT_EQ(SpriteHeight[FindSprite(kKnight)], 32);
   EXPECT_EQ(SpriteWidth[FindSprite(kShield)], 20);
@@ -281,8 +281,8 @@ TEST_F(KnightTest, TheRideEndsWithAJumpOffTheShieldAtTheRightEnd) {
   EXPECT_EQ(JoyY, StickUpFull);
   EXPECT_EQ(JoyX, StickRightFull);
   EXPECT_EQ(S(kRatWay), 1);
-  EXPECT_FALSE(Alive(kKnight));
-  EXPECT_FALSE(Alive(kShield));
+  EXPECT_FALSE(FirstAlive(kKnight));
+  EXPECT_FALSE(FirstAlive(kShield));
   EXPECT_GE(FindSprite(201), 0);
   EXPECT_GE(FindSprite(202), 0);
 }

@@ -217,8 +217,8 @@ TEST_F(RisingPairTest, StopXTouchAndHitsEachEndThePairTheirOwnWay) {
       if (end == kTouch) HeroAt(X(kKey1), Y(kKey1));
       run();
       EXPECT_EQ(S(kPair1Phase), 0);
-      EXPECT_FALSE(Alive(kKey1));
-      EXPECT_FALSE(Alive(kKey2));
+      EXPECT_FALSE(FirstAlive(kKey1));
+      EXPECT_FALSE(FirstAlive(kKey2));
       EXPECT_EQ(Energy, end == kTouch ? 9000 : 10000);
       EXPECT_EQ(IsSamplePlaying(24), end == kTouch ? 0 : 1);
       EXPECT_EQ(IsSamplePlaying(25), end == kTouch ? 1 : 0);
@@ -241,7 +241,7 @@ TEST_F(RisingPairTest, TwoHitsLeaveThePairWalking) {
   S(kPair1Hits) = 2;
   Left();
   EXPECT_EQ(S(kPair1Phase), 3);
-  EXPECT_TRUE(Alive(kKey1));
+  EXPECT_TRUE(FirstAlive(kKey1));
 }
 
 class GrowingHazardWithTestArguments : public Part2Test {
@@ -297,7 +297,7 @@ TEST_F(GrowingHazardWithTestArguments, ItGrowsHoldsShrinksAndPausesHurtingInEver
   EXPECT_EQ(S(kLeverHazardPhase), 24);
   Run();
   EXPECT_EQ(S(kLeverHazardPhase), -60);
-  EXPECT_FALSE(Alive(7240));
+  EXPECT_FALSE(FirstAlive(7240));
   objecttest::Reap();
   for (int i = 0; i < 60; ++i) Run();
   EXPECT_LT(FindSprite(7240), 0);
@@ -313,7 +313,7 @@ TEST_F(GrowingHazardWithTestArguments, TheEdgeBandKillsItAndResetsBothSlots) {
   Run();
   EXPECT_EQ(S(kLeverHazardPhase), 0);
   EXPECT_EQ(S(kLeverHazardHold), 0);
-  for (int k : {7240, 7250, 7241, 7251}) EXPECT_FALSE(Alive(k));
+  for (int k : {7240, 7250, 7241, 7251}) EXPECT_FALSE(FirstAlive(k));
 }
 
 class DropFromSpotWithTestArguments : public Part2Test {
@@ -362,7 +362,7 @@ TEST_F(DropFromSpotWithTestArguments, SpotsGiveTheirStartsAndAPendingKeyIsKilled
   S(kDrop1State) = 0;
   Run(1);
   EXPECT_EQ(S(kDrop1State), 1);
-  EXPECT_FALSE(Alive(7260));
+  EXPECT_FALSE(FirstAlive(7260));
   objecttest::Reap();
   Run(1);
   EXPECT_LT(FindSprite(7260), 0);

@@ -72,6 +72,37 @@ TEST_F(Part2ScriptTest, AtTheChamberCheckpointTheDoorOpensWithoutTheKey) {
   EXPECT_EQ(Cell(361, 91), std::pair(3, 21));
 }
 
+// The middle door as the part's script runs it: at its opening spot it slides
+// down into the floor a step every four frames with sound 40, at its closing
+// spot it rises back out of the floor with sound 39, and neither starts again.
+TEST_F(Part2ScriptTest, TheMiddleDoorSlidesDownAndRisesBackInFourSteps) {
+  using Cells = std::vector<std::pair<int, int>>;
+  // The four cells of the door column at (379, 71), top first.
+  const auto column = [] { return Cells{Cell(379, 71), Cell(379, 72), Cell(379, 73), Cell(379, 74)}; };
+  View(3138, 900);  // at its opening spot
+  Frame();
+  EXPECT_EQ(column(), (Cells{{3, 163}, {0, 17}, {0, 37}, {0, 57}}));
+  EXPECT_TRUE(IsSamplePlaying(40));
+  for (int n = 2; n <= 4; ++n) Frame();
+  EXPECT_EQ(column(), (Cells{{3, 163}, {0, 17}, {0, 37}, {0, 57}}));
+  StopSample(40);
+  Frame();  // four frames on, the next step
+  EXPECT_EQ(column(), (Cells{{3, 163}, {3, 22}, {0, 17}, {0, 37}}));
+  EXPECT_TRUE(IsSamplePlaying(40));
+  for (int n = 6; n <= 13; ++n) Frame();
+  EXPECT_EQ(column(), (Cells{{3, 163}, {3, 22}, {3, 22}, {3, 22}}));  // open
+  View(3090, 900);  // at its closing spot: it rises back out of the floor
+  Frame();
+  EXPECT_EQ(column(), (Cells{{3, 163}, {3, 22}, {3, 22}, {0, 17}}));
+  EXPECT_TRUE(IsSamplePlaying(39));
+  for (int n = 2; n <= 13; ++n) Frame();
+  EXPECT_EQ(column(), (Cells{{0, 17}, {0, 37}, {0, 57}, {0, 77}}));  // shut
+  for (int n = 0; n < 8; ++n) Frame();
+  EXPECT_EQ(S(kMiddleDoorOpen), -1);  // neither starts again
+  EXPECT_EQ(S(kMiddleDoorClose), -1);
+  EXPECT_EQ(Cell(379, 71), std::make_pair(0, 17));
+}
+
 TEST_F(Part2ScriptTest, TheRatFightWaitsForAQuietHeroOnTheGroundAndBurntOutEmitters) {
   const struct {
     const char* what;
@@ -270,7 +301,7 @@ TEST_F(Part2ScriptTest, TheWeightFallsOnTheHeroAndDropsNearTheHazards) {
   }
   EXPECT_EQ(frames, 29);  // 27 falls of 3 lines and one to 546, then it hangs on him
   EXPECT_EQ(OverlayOff, 0);
-  EXPECT_FALSE(Alive(6237));
+  EXPECT_FALSE(FirstAlive(6237));
   View(3662, 1000);
   Frame();
   EXPECT_EQ(S(kWeight), 1);
@@ -855,6 +886,28 @@ TEST_F(LowerRoomTest, GoingUpOutOfTheRoomTakesTheTeleporterAndTheFerryAway) {
     ScriptFrame();
     EXPECT_EQ(objecttest::Alive(6126), y == 1393) << y;
     EXPECT_EQ(objecttest::Alive(6334), y == 1393) << y;
+  }
+}
+
+// The extras lying in the lower room and in the rat's room are taken away as
+// the view goes up out of them: the lower room's four at y 1390 .. 1392 east
+// of x 3750, the rat's two at y 1248 .. 1250.
+TEST_F(LowerRoomTest, GoingUpOutOfTheLowerRoomOrTheRatsRoomTakesTheirExtrasAway) {
+  const std::vector<int> lower = {33, 13, 6, 19}, rat = {4, 5};
+  const struct {
+    int x, y;
+    const std::vector<int>& kinds;
+    bool gone;
+  } views[] = {{3800, 1392, lower, true},  {3751, 1390, lower, true}, {3800, 1393, lower, false},
+               {3750, 1391, lower, false}, {3100, 1249, rat, true},   {3100, 1248, rat, true},
+               {3100, 1251, rat, false},   {3100, 1247, rat, false}};
+  for (const auto& v : views) {
+    SCOPED_TRACE(::testing::Message() << v.x << "," << v.y);
+    Fresh();
+    for (int kind : v.kinds) PlaceExtra(ExtraImages[kind], kind, 3870, 1676);
+    View(v.x, v.y);
+    ScriptFrame();
+    for (int kind : v.kinds) EXPECT_EQ(PlacedExtraGone(kind) != 0, v.gone) << kind;
   }
 }
 

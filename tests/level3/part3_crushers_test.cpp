@@ -17,7 +17,7 @@ class CrusherTest : public EndRoomTest {
   }
   static int Links() {
     int n = 0;
-    for (int k = 6285; k <= 6288; ++k) n += Alive(k) ? 1 : 0;
+    for (int k = 6285; k <= 6288; ++k) n += FirstAlive(k) ? 1 : 0;
     return n;
   }
 };
@@ -76,7 +76,7 @@ TEST_F(CrusherTest, APassComesDownHoldsTwentyEightFramesAndGoesUpByTheSpeed) {
     }
     EXPECT_EQ(frames, c.up_frames);
     EXPECT_EQ(S(kCrusher1Phase), 0);
-    for (int k : {6091, 6092, 6093, 6094, 6294, 6285}) EXPECT_FALSE(Alive(k)) << k;
+    for (int k : {6091, 6092, 6093, 6094, 6294, 6285}) EXPECT_FALSE(FirstAlive(k)) << k;
     objecttest::Reap();
   }
 }
@@ -112,7 +112,7 @@ TEST_F(CrusherTest, ACrusherDestroyedInItsPassEndsItAndLeavesNothingMoving) {
   objecttest::Reap();
   Step();
   EXPECT_EQ(S(kCrusher1Phase), 0);
-  EXPECT_FALSE(Alive(6294));
+  EXPECT_FALSE(FirstAlive(6294));
   objecttest::Reap();
   // A pass of another crusher begins cleanly.
   Crusher(6095, 6096, 6097, 6098, kCrusher2Phase, kCrusher2Phase + 1, kCrusher2Phase + 2, kCrusher2Phase + 3, 3480);
@@ -221,10 +221,10 @@ TEST_F(EndRoomDropWithTestArguments, ADropWaitsItsDelayAndAppearsAtAnEvenRandomP
   for (int round = 0; round < 30; ++round) {
     for (int i = 0; i < 4; ++i) {
       Step();
-      EXPECT_FALSE(Alive(7467));
+      EXPECT_FALSE(FirstAlive(7467));
     }
     Step();
-    ASSERT_TRUE(Alive(7467));
+    ASSERT_TRUE(FirstAlive(7467));
     EXPECT_EQ(Y(7467), 636);
     EXPECT_GE(X(7467), 3444);
     EXPECT_LE(X(7467), 3600);
@@ -259,12 +259,12 @@ TEST_F(EndRoomDropWithTestArguments, ShotDownTouchingAndReachingTheFloor) {
     HeroAway();
     Appear();
     for (int i = 0; i < c.frames; ++i) Step();
-    EXPECT_TRUE(Alive(7467));
+    EXPECT_TRUE(FirstAlive(7467));
     if (c.touch) HeroAt(X(7467), Y(7467) + 3);
     S(kDropAHit) = c.hit;
     StopAllSamples();
     Step();
-    EXPECT_FALSE(Alive(7467));
+    EXPECT_FALSE(FirstAlive(7467));
     EXPECT_EQ(Energy, 5000 - c.cost);
     EXPECT_EQ(Playing(), std::vector<int>{c.effect});
     EXPECT_EQ(S(kDropATimer), 0);
@@ -278,11 +278,11 @@ TEST_F(EndRoomDropWithTestArguments, ShotDownTouchingAndReachingTheFloor) {
 TEST_F(EndRoomDropWithTestArguments, NoNewDropOnceTheDiveCounterReaches100) {
   S(kDiveStage) = 100;
   for (int i = 0; i < 10; ++i) Step();
-  EXPECT_FALSE(Alive(7467));
+  EXPECT_FALSE(FirstAlive(7467));
   S(kDiveStage) = 99;
   S(kDropATimer) = 0;
   Appear();
-  EXPECT_TRUE(Alive(7467));
+  EXPECT_TRUE(FirstAlive(7467));
   // One already falling goes on.
   S(kDiveStage) = 100;
   const int y = Y(7467);

@@ -44,7 +44,7 @@ class EndShotTest : public EndRoomTest {
   // Flies it until it is gone; the x positions on the way.
   static std::vector<int> Fly(bool right) {
     std::vector<int> xs;
-    for (int i = 0; i < 3000 && Alive(6311); ++i) {
+    for (int i = 0; i < 3000 && FirstAlive(6311); ++i) {
       xs.push_back(X(6311));
       Shot(right);
     }
@@ -141,7 +141,7 @@ TEST_F(EndShotTest, HighFlatShotsPassOverADuckingHeroLowOnesAndAimedOnesHit) {
     Shot(false);
     MovementState = 3;
     EXPECT_EQ(Energy, c.hit ? 4500 : 5000);
-    EXPECT_EQ(Alive(6311), !c.hit);
+    EXPECT_EQ(FirstAlive(6311), !c.hit);
     if (c.hit) {
       EXPECT_EQ(S(kProjectileAimX), -32);
       EXPECT_EQ(Playing(), std::vector<int>{25});
@@ -155,13 +155,13 @@ TEST_F(EndShotTest, PausesBetweenProjectiles) {
   S(kProjectileAimX) = -32;
   for (int i = 0; i < 32; ++i) Shot(false);
   EXPECT_EQ(S(kProjectileAimX), 0);
-  EXPECT_FALSE(Alive(6311));
+  EXPECT_FALSE(FirstAlive(6311));
   Shot(false);
-  EXPECT_TRUE(Alive(6311));
+  EXPECT_TRUE(FirstAlive(6311));
   // Lost below the room: the caller's pause.
   SpriteY[FindSprite(6311)] = 813;
   Shot(false);
-  EXPECT_FALSE(Alive(6311));
+  EXPECT_FALSE(FirstAlive(6311));
   EXPECT_EQ(S(kProjectileAimX), -32);
 }
 
@@ -273,6 +273,25 @@ TEST_F(WallTest, OnlyFlyingShotsInTheBoxOfTheFacingCountWhileTheWallFights) {
   }
 }
 
+// The forty-ninth hit beats the wall; the forty-eighth leaves it fighting.
+TEST_F(WallTest, TheFortyNinthHitBeatsTheWall) {
+  const struct { int before, after; } rows[] = {{47, 48}, {48, -1}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.before);
+    SpriteCount = 0;
+    HeroShotCount = 0;
+    for (int s : {351, 352, 353, 754, 755, 803, 882}) ScriptSlots[s] = 0;
+    Tick();  // the wall appears
+    WallTo(690);
+    S(kWallFights) = 1;
+    S(kEndWallHits) = r.before;
+    Quiet();
+    ShotAt(3550, 780, 1, -1);
+    Level3Part3();
+    EXPECT_EQ(S(kEndWallHits), r.after);
+  }
+}
+
 TEST_F(WallTest, TheDiveRisesRainsDropsTurnsAndComesBackDown) {
   Fighting();
   for (int dive = 1; dive <= 2; ++dive) {
@@ -294,7 +313,7 @@ TEST_F(WallTest, TheDiveRisesRainsDropsTurnsAndComesBackDown) {
     while (S(kDiveStage) >= 2 && S(kDiveStage) <= 100 && frames < 2000) {
       Tick();
       ++frames;
-      for (int k : {6461, 6462, 6467, 6468, 6469, 6470}) drops = drops || Alive(k);
+      for (int k : {6461, 6462, 6467, 6468, 6469, 6470}) drops = drops || FirstAlive(k);
       if (S(kDiveStage) < 100) {
         EXPECT_LT(S(kProjectileAimX), 0);
       }
@@ -376,7 +395,7 @@ TEST_F(WallTest, The49thHitKillsThenExplosionsAPauseOf49FramesAndTheBonus) {
   EXPECT_EQ(EnemyEnergy, -9999);
   EXPECT_EQ(S(kBossDeathCount), 1);
   EXPECT_EQ(S(kEndBossDeathX), 3536);
-  for (int k = 6295; k <= 6310; ++k) EXPECT_FALSE(Alive(k));
+  for (int k = 6295; k <= 6310; ++k) EXPECT_FALSE(FirstAlive(k));
   EXPECT_EQ(Cell(428, 45), std::make_pair(3, 21));
   EXPECT_EQ(Cell(418, 45), std::make_pair(1, 24));
   // Through the bursts of its death the blasts 25 and 24 sound.
@@ -421,14 +440,14 @@ TEST_F(WallTest, EachDiveDropComesAfterItsDelayAndBurstsInItsOwnKey) {
   bool burst_seen[6] = {};
   for (int frame = 1; frame <= 90; ++frame) {
     int y_before[6];
-    for (int i = 0; i < 6; ++i) y_before[i] = Alive(drops[i].key) ? Y(drops[i].key) : -1;
+    for (int i = 0; i < 6; ++i) y_before[i] = FirstAlive(drops[i].key) ? Y(drops[i].key) : -1;
     const objecttest::Change c = objecttest::Changes([] {
       Level3Part3();
       UpdateEffects();
     });
     for (int i = 0; i < 6; ++i) {
-      if (first_seen[i] < 0 && Alive(drops[i].key)) first_seen[i] = frame;
-      if (y_before[i] > 790 && !Alive(drops[i].key)) {
+      if (first_seen[i] < 0 && FirstAlive(drops[i].key)) first_seen[i] = frame;
+      if (y_before[i] > 790 && !FirstAlive(drops[i].key)) {
         burst_seen[i] = std::count(c.created.begin(), c.created.end(), drops[i].burst) == 1;
       }
     }

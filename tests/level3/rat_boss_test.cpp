@@ -127,6 +127,26 @@ TEST_F(RatTest, OnlyFlyingShotsInTheBoxBeforeTheBobCountAndTwoInAFrameBothCount)
   }
 }
 
+// The nineteenth hit beats it; the eighteenth leaves it fighting.
+TEST_F(RatTest, TheNineteenthHitBeatsIt) {
+  const struct { int before, after; } rows[] = {{17, 18}, {18, -1}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.before);
+    SpriteCount = 0;
+    HeroShotCount = 0;
+    for (int s = 244; s <= 252; ++s) ScriptSlots[s] = 0;
+    RiseIn();
+    QuietProjectiles();
+    ExtrasOut();
+    S(kRatCycle) = 10;
+    S(kRatHits) = r.before;
+    ShotAt(3716, 1460, 1, -1);
+    RatBoss();
+    EXPECT_EQ(S(kRatHits), r.after);
+    Silence();
+  }
+}
+
 TEST_F(RatTest, AHitFlashesTheRatLiftedAndTheNextWalkFrameLowersIt) {
   RiseIn();
   QuietProjectiles();
@@ -173,7 +193,7 @@ TEST_F(RatTest, ProjectilesFlyToTheLaunchPointAndBurstOrHitTheHero) {
   EXPECT_EQ(S(kRatShot1AimY), 1394);
   View(100, 100);  // the hero moved: the aim stays
   int frames = 0;
-  while (FindSprite(6204) >= 0 && Alive(6204) && frames < 200) {
+  while (FindSprite(6204) >= 0 && FirstAlive(6204) && frames < 200) {
     RatBoss();
     ++frames;
   }
@@ -184,7 +204,7 @@ TEST_F(RatTest, ProjectilesFlyToTheLaunchPointAndBurstOrHitTheHero) {
   objecttest::Reap();
   View(3586, 1378);
   for (int i = 0; i < 31; ++i) RatBoss();
-  ASSERT_TRUE(Alive(6204));
+  ASSERT_TRUE(FirstAlive(6204));
   HeroAt(X(6204) - 2, Y(6204));
   RatBoss();
   EXPECT_EQ(Energy, 10000 - 250);
@@ -342,7 +362,7 @@ TEST_F(RatTest, TheHeroIsWalkedBackToTheFrozenViewThenTheRoomIsLeft) {
   EXPECT_EQ(EdgeYAbsPos, 1378);
   EXPECT_EQ(DisplayOffset, 777);
   EXPECT_EQ(ImageSlots[58], before);
-  for (int i = 0; i < 7; ++i) EXPECT_FALSE(Alive(6192 + i));
+  for (int i = 0; i < 7; ++i) EXPECT_FALSE(FirstAlive(6192 + i));
 }
 
 }  // namespace

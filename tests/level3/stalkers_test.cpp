@@ -146,7 +146,7 @@ TEST_F(StalkerTest, TheShotFliesFourUnitsAndThreeLinesToWhereTheHeroStood) {
   StalkerShot(kStalkerA, kStalkerShot);
   EXPECT_EQ(S(kStalkerShotState), -50);
   EXPECT_GE(FindSprite(211), 0);
-  EXPECT_FALSE(Alive(kStalkerShot));
+  EXPECT_FALSE(FirstAlive(kStalkerShot));
   objecttest::Reap();
   for (int f = 0; f < 50; ++f) StalkerShot(kStalkerA, kStalkerShot);
   EXPECT_EQ(S(kStalkerShotState), 0);
@@ -162,7 +162,7 @@ TEST_F(StalkerTest, AShotTouchingTheHeroCostsHundredAndBursts) {
   StalkerShot(kStalkerA, kStalkerShot);
   EXPECT_EQ(Energy, 4900);
   EXPECT_EQ(S(kStalkerShotState), -50);
-  EXPECT_FALSE(Alive(kStalkerShot));
+  EXPECT_FALSE(FirstAlive(kStalkerShot));
 }
 
 TEST_F(StalkerTest, TheStepCountOfNinePutsThePairBack) {
@@ -294,8 +294,8 @@ TEST_F(SineFlyerTrioWithTestArguments, AFlyerTakesFourHitsThenBurstsForFiftyPoin
     HeroShotCount = 0;
   }
   EXPECT_EQ(Score - score, 50);
-  EXPECT_FALSE(Alive(6403));
-  EXPECT_FALSE(Alive(6404));
+  EXPECT_FALSE(FirstAlive(6403));
+  EXPECT_FALSE(FirstAlive(6404));
   EXPECT_NE(SampleChannel(23), -1);
   EXPECT_EQ(S(kTopTrioAState1), 0);  // the others untouched
   (void)x;
@@ -423,8 +423,8 @@ TEST_F(SineFlyerTrioWithTestArguments, AFlyerPastTheViewBothHalvesOffScreenIsGon
   SpriteX[FindSprite(6402)] = 1910;
   Trio(0);
   EXPECT_EQ(S(kTopTrioAState1), -1);
-  EXPECT_FALSE(Alive(6401));
-  EXPECT_TRUE(Alive(6403));
+  EXPECT_FALSE(FirstAlive(6401));
+  EXPECT_TRUE(FirstAlive(6403));
 }
 
 // The trios' crash as the parts' own zones run it: the top room's first trio
@@ -505,9 +505,9 @@ TEST_F(TrioCrashes, EachCrashesPastItsLineInItsOwnBurstAndSound) {
       t.frame();
       ClearBlockQueue();
       EXPECT_EQ(S(t.middle), past ? -1 : 0);
-      EXPECT_EQ(Alive(t.front), !past);
-      EXPECT_EQ(Alive(t.front + 1), !past);
-      ASSERT_EQ(Alive(t.burst), past);
+      EXPECT_EQ(FirstAlive(t.front), !past);
+      EXPECT_EQ(FirstAlive(t.front + 1), !past);
+      ASSERT_EQ(FirstAlive(t.burst), past);
       if (past) {
         EXPECT_EQ(Y(t.burst), t.line + 8);
       }
@@ -522,7 +522,7 @@ TEST_F(TrioCrashes, EachCrashesPastItsLineInItsOwnBurstAndSound) {
   View(1790, 750);
   Sprite(6401, 1900, 764);
   Part1UpperHouse();
-  EXPECT_TRUE(Alive(6401));
+  EXPECT_TRUE(FirstAlive(6401));
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(TalksTest, GuardAsSpeakerSpeechAndCellsAndWhatHeLeaves) {
     TalkGuardA();
     ClearBlockQueue();
   }
-  EXPECT_FALSE(Alive(6434));
+  EXPECT_FALSE(FirstAlive(6434));
   const int tiles[8] = {216, 217, 218, 219, 236, 237, 238, 239};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(Cell(65 + i % 4, 76 + i / 4), std::make_pair(2, tiles[i]));
   ASSERT_EQ(InventoryCount, 1);

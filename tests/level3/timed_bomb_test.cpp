@@ -22,10 +22,6 @@ class BombTest : public Level3Test {
     BombY = 1200;
     ShowBomb();
   }
-  static bool Alive(int key) {
-    const int e = FindSprite(key);
-    return e >= 0 && SpriteRemoval[e] == -1;
-  }
   // One frame: the bomb, then the renderer's removal of killed sprites.
   static void Frame() {
     RunBomb();
@@ -35,7 +31,7 @@ class BombTest : public Level3Test {
 };
 
 TEST_F(BombTest, FuseBlinkBurstAndFlight) {
-  ASSERT_TRUE(Alive(6135));
+  ASSERT_TRUE(FirstAlive(6135));
   EXPECT_EQ(SpriteX[FindSprite(6135)], 400);
   EXPECT_EQ(SpriteY[FindSprite(6135)], 1200);
   // The fuse values after each frame's step at which the bomb is shown.
@@ -49,7 +45,7 @@ TEST_F(BombTest, FuseBlinkBurstAndFlight) {
     expected += shown ? '#' : '.';
     Frame();
     ASSERT_EQ(BombFuse, fuse);
-    seen += Alive(6135) ? '#' : '.';
+    seen += FirstAlive(6135) ? '#' : '.';
   }
   EXPECT_EQ(seen, expected);
   EXPECT_EQ(seen.substr(0, 14), std::string(14, '#'));  // 119 .. 106
@@ -59,7 +55,7 @@ TEST_F(BombTest, FuseBlinkBurstAndFlight) {
   for (int i = 1; i <= kMixChannelCount; ++i) MixChannels[i].sampleId = -1;
   Frame();
   EXPECT_EQ(BombFuse, 1009);
-  EXPECT_FALSE(Alive(6135));
+  EXPECT_FALSE(FirstAlive(6135));
   EXPECT_NE(SampleChannel(30), -1);
   const int at[9][2] = {{-6, -4}, {-5, -10}, {-4, -16}, {-2, -22}, {0, -28}, {2, -22}, {4, -16}, {5, -10}, {6, -4}};
   for (int k = 0; k < 9; ++k) {

@@ -253,7 +253,7 @@ TEST_F(WitchWithTestArguments, ATurnedBoltHitsHerOrBurstsAtTheEdges) {
     EXPECT_EQ(S(kWitchHitFlashSlot), c.hit ? 8 : 0);
     EXPECT_EQ(Score, c.hit ? 150 : 0);
     EXPECT_EQ(S(kWitchBoltState), c.hit || c.burst ? -20 : 2);
-    EXPECT_EQ(Alive(7042), !(c.hit || c.burst));
+    EXPECT_EQ(FirstAlive(7042), !(c.hit || c.burst));
   }
 }
 
@@ -295,7 +295,7 @@ TEST_F(WitchWithTestArguments, ABoltAtTheFloorBurstsAndPausesByItsKind) {
     CreateSprite(First(32), nullptr, 7042, 16, 16, 1700, 1477, 0);
     S(kWitchBoltState) = 1;
     Bolt(slow);
-    EXPECT_FALSE(Alive(7042));
+    EXPECT_FALSE(FirstAlive(7042));
     EXPECT_EQ(S(kWitchBoltState), slow ? -100 : -20);
     Bolt(slow);
     EXPECT_EQ(S(kWitchBoltState), slow ? -99 : -19);

@@ -1,9 +1,10 @@
-// What the player sees of level 3's object routines, a row per routine: the
-// sprites each one puts on the playfield (by key, every part of a creature of
-// several), where they go frame by frame, what they do to the hero and the
-// game, and how they end. The routines whose rows live elsewhere (the witch,
-// the rat, the stalkers and flyers, the fire bursts, the drops, the crushers
-// and the end boss, the bomb, the knight) have tests of their own.
+// What the player sees of the first part's object routines, a row per
+// routine: the sprites each one puts on the playfield (by key, every part of
+// a creature of several), where they go frame by frame, what they do to the
+// hero and the game, and how they end. The routines whose rows live elsewhere
+// (the witch, the rat, the stalkers and flyers, the fire bursts, the drops,
+// the crushers and the end boss, the bomb, the knight) have tests of their
+// own; the second part's middle door is in part2_test.cpp.
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -183,7 +184,9 @@ void LoweredMonsterComesDownWalksAndBursts() {
   RunUntil([] { return Xof(6056) <= 780; }, 700, frame);
   EXPECT_EQ(Xof(6056), 778);
   EXPECT_EQ(PixelSteps(6056, 40, frame), std::vector<int>(40, 0));  // and stands at its stop
-  // The fourth hit bursts it with sound 24.
+  // Three hits leave it walking; the fourth bursts it with sound 24.
+  S(kLoweredMonsterHits) = 3;
+  EXPECT_TRUE(objecttest::Changes(frame).removed.empty());
   S(kLoweredMonsterHits) = 4;
   const objecttest::Change burst = objecttest::Changes(frame);
   EXPECT_EQ(burst.created, objecttest::Keys({200}));
@@ -449,6 +452,19 @@ void FerryRidersRideLookAroundAndBurst() {
   EXPECT_TRUE(Playing(24));
 }
 
+// Ten shots into the riders leave them riding; the eleventh bursts them.
+void FerryRidersBurstAtTheEleventhShot() {
+  ViewAt(1500, 600);  // the hero away from them
+  CreateSprite(ImageSlots[9], ImageSlots[359], 6018, 32, 32, 1700, 913, 0);
+  FerryRiderPair();
+  for (int shot = 1; shot <= 11; ++shot) {
+    HeroShotCount = 0;
+    ShotIn(1708, 920);
+    const objecttest::Change change = objecttest::Changes(FerryRiderPair);
+    EXPECT_EQ(change.removed.empty(), shot < 11) << "shot " << shot;
+  }
+}
+
 void FerryRiderShotFliesLeftAndHurts() {
   ViewAt(1600, 780);  // the shot on the screen, under the hero
   Rig::Sprite(6083, 1700, 913);
@@ -637,40 +653,6 @@ void DrippingCeilingHasFiveDropsThatGoAtItsEdge() {
   EXPECT_EQ(objecttest::Changes(Part1UpperHouse).removed, objecttest::Keys({6074, 6075, 6076, 6077, 6078}));
 }
 
-// One frame of the second part's script; the frame's drawing empties the
-// block queue.
-void Part2Frame() {
-  Level3Part2();
-  ClearBlockQueue();
-}
-// The four cells of the door column at (379, 71), top first.
-Cells DoorColumn() { return {CellAt(379, 71), CellAt(379, 72), CellAt(379, 73), CellAt(379, 74)}; }
-
-void MiddleDoorSlidesDownAndRisesBackInFourSteps() {
-  ViewAt(3138, 900);  // at its opening spot
-  Part2Frame();
-  EXPECT_EQ(DoorColumn(), (Cells{{3, 163}, {0, 17}, {0, 37}, {0, 57}}));
-  EXPECT_TRUE(Playing(40));
-  for (int n = 2; n <= 4; ++n) Part2Frame();
-  EXPECT_EQ(DoorColumn(), (Cells{{3, 163}, {0, 17}, {0, 37}, {0, 57}}));
-  StopSample(40);
-  Part2Frame();  // four frames on, the next step
-  EXPECT_EQ(DoorColumn(), (Cells{{3, 163}, {3, 22}, {0, 17}, {0, 37}}));
-  EXPECT_TRUE(Playing(40));
-  for (int n = 6; n <= 13; ++n) Part2Frame();
-  EXPECT_EQ(DoorColumn(), (Cells{{3, 163}, {3, 22}, {3, 22}, {3, 22}}));  // open
-  ViewAt(3090, 900);  // at its closing spot: it rises back out of the floor
-  Part2Frame();
-  EXPECT_EQ(DoorColumn(), (Cells{{3, 163}, {3, 22}, {3, 22}, {0, 17}}));
-  EXPECT_TRUE(Playing(39));
-  for (int n = 2; n <= 13; ++n) Part2Frame();
-  EXPECT_EQ(DoorColumn(), (Cells{{0, 17}, {0, 37}, {0, 57}, {0, 77}}));  // shut
-  for (int n = 0; n < 8; ++n) Part2Frame();
-  EXPECT_EQ(S(kMiddleDoorOpen), -1);  // neither starts again
-  EXPECT_EQ(S(kMiddleDoorClose), -1);
-  EXPECT_EQ(CellAt(379, 71), std::make_pair(0, 17));
-}
-
 void FirstPartSceneryCyclesItsTiles() {
   ViewAt(1500, 1250);  // where the block rows and the long row run too
   Cells torch, water, row3, long_row;
@@ -774,15 +756,15 @@ const objecttest::ObjectRow kRows[] = {
     {"shot_frees_the_realm_extra_which_slides_to_its_spot_on_test_arguments",
      ShotFreesTheRealmExtraWhichSlidesToItsSpot},
     {"extra_hops_3_2_1_up_and_lands_with_sound_32_on_test_arguments", ExtraHopsOnceOntoItsFloor},
-    {"late_extras_lie_in_front_of_the_hero", LateExtrasLieInFront},
+    {"late_extras_lie_in_front_of_the_hero_on_test_arguments", LateExtrasLieInFront},
     {"ferry_riders_ride_change_looks_and_burst_for_50_points", FerryRidersRideLookAroundAndBurst},
+    {"ferry_riders_burst_at_the_eleventh_shot", FerryRidersBurstAtTheEleventhShot},
     {"ferry_rider_shot_flies_2_units_left_and_costs_150", FerryRiderShotFliesLeftAndHurts},
     {"vampire_is_five_sprites_changing_look_together_on_test_arguments", VampireIsFiveSpritesThatChangeLookTogether},
     {"switches_free_extras_22_and_16_which_slide_out_and_fall", SwitchesFreeExtrasThatSlideOutAndFall},
     {"signal_of_extra_31_blinks_its_two_blocks_until_40", SignalOfExtra31BlinksUntilForty},
     {"stalkers_enter_with_sound_16_once_and_the_weapon_look_cycles", StalkersEnterWithSoundSixteenOnce},
     {"dripping_ceiling_has_five_drops_that_go_at_its_edge", DrippingCeilingHasFiveDropsThatGoAtItsEdge},
-    {"middle_door_slides_down_and_rises_back_in_four_steps", MiddleDoorSlidesDownAndRisesBackInFourSteps},
     {"first_part_scenery_cycles_torches_water_and_block_rows", FirstPartSceneryCyclesItsTiles},
     {"witch_drops_leave_her_10_frames_apart_and_loop_sound_27_on_test_arguments",
      WitchDropsLeaveHerTenFramesApartWithTheirSoundWithTestKeys},
@@ -792,7 +774,7 @@ const objecttest::ObjectRow kRows[] = {
     {"lever_starts_the_lift_that_carries_extra_38", LeverStartsTheLiftThatCarriesItsExtra},
 };
 
-class Level3Objects : public Part1Test, public ::testing::WithParamInterface<objecttest::ObjectRow> {
+class Part1Objects : public Part1Test, public ::testing::WithParamInterface<objecttest::ObjectRow> {
  protected:
   void SetUp() override {
     Part1Test::SetUp();
@@ -801,8 +783,8 @@ class Level3Objects : public Part1Test, public ::testing::WithParamInterface<obj
   }
 };
 
-TEST_P(Level3Objects, DoesWhatThePlayerSees) { GetParam().check(); }
-INSTANTIATE_TEST_SUITE_P(Routines, Level3Objects, ::testing::ValuesIn(kRows), objecttest::RowName);
+TEST_P(Part1Objects, DoesWhatThePlayerSees) { GetParam().check(); }
+INSTANTIATE_TEST_SUITE_P(Routines, Part1Objects, ::testing::ValuesIn(kRows), objecttest::RowName);
 
 }  // namespace
 }  // namespace level3test
