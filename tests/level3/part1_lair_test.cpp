@@ -56,6 +56,53 @@ TEST_F(LairRows, WalkingRightToX1830SheBreaksTheFloorAndSinksTo1415) {
   EXPECT_LE(Y(6037), 1417);
 }
 
+// Patrolling right before her floor breaks, she turns at x 1882 and walks
+// back left.
+TEST_F(LairRows, PatrollingRightSheTurnsAtX1882) {
+  View(1701, 1300);
+  CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1870, 1360);
+  S(kWitchPhaseSlot) = 3;
+  S(kWitchFacingSlot) = 1;
+  int last_x = X(6037);
+  const int frames = objecttest::RunUntil([] { return S(kWitchFacingSlot) == 0; }, 40,
+                                          [&last_x] {
+                                            last_x = X(6037);
+                                            Energy = 10000;
+                                            Part1Lair();
+                                          });
+  ASSERT_EQ(S(kWitchFacingSlot), 0) << frames;
+  EXPECT_EQ(last_x, 1880);
+  EXPECT_EQ(X(6037), 1882);
+  EXPECT_EQ(Y(6037), 1360);
+  Part1Lair();
+  EXPECT_LT(X(6037), 1882);
+  EXPECT_EQ(S(kWitchPhaseSlot), 3);
+}
+
+// Sunk through the floor (a line or two below 1415) and east of x 1788, she
+// walks in slowly; at 1788 she turns to face right, standing on line
+// 1415.
+TEST_F(LairRows, WalkingInSheStopsAtX1788OnLine1415) {
+  View(1790, 1330);
+  CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1792, 1417);
+  S(kWitchPhaseSlot) = 6;
+  S(kWitchFacingSlot) = 0;
+  S(kWitchFastBoltDone) = 1;
+  S(kWitchBoltState) = -10000;  // no bolt comes in these frames
+  int last_y = Y(6037);
+  const int frames = objecttest::RunUntil([] { return S(kWitchFacingSlot) == 1; }, 20,
+                                          [&last_y] {
+                                            last_y = Y(6037);
+                                            Energy = 10000;
+                                            Part1Lair();
+                                          });
+  ASSERT_EQ(S(kWitchFacingSlot), 1) << frames;
+  EXPECT_EQ(last_y, 1417);
+  EXPECT_EQ(X(6037), 1788);
+  EXPECT_EQ(Y(6037), 1415);
+  for (int k = 6038; k <= 6041; ++k) EXPECT_EQ(objecttest::Yof(k), 1415) << k;
+}
+
 }  // namespace
 
 // The witch's last stand in her lair, as the lair's own zones run it: she
