@@ -1,5 +1,6 @@
 // The ferries, the springboard and the creatures under the staged ferry
 // pairs: what carries the hero and how, and where each comes and goes.
+#include <algorithm>
 #include <vector>
 
 #include "levels/common/jump_profiles.h"
@@ -105,6 +106,35 @@ TEST_F(SpringboardRows, ADroppedBoardBouncesAJumpAtItsSecondLastStepOverItWithSo
     EXPECT_EQ(IsSamplePlaying(136), c.bounces && c.up ? 1 : 0);
     EXPECT_EQ((objecttest::Place{X(6115), Y(6115)}), (objecttest::Place{2000, 1288}));
   }
+}
+
+// In its lower place, as the house's script runs it, the board ferries the
+// hero who stands on it: right to x 2158, where it turns and waits a hundred
+// frames before it goes (101 frames at 2158 with the frame it comes in), left
+// to 1880.
+TEST_F(SpringboardRows, InItsLowerPlaceItFerriesTheHeroBetween1880And2158WithAHundredFramesAtTheEnd) {
+  SpringBoard();  // made on the ledge
+  const int e = FindSprite(6115);
+  ASSERT_GE(e, 0);
+  SpriteX[e] = 2150;  // dropped, its pause over
+  SpriteY[e] = 1288;
+  S(kSpringboardDropped) = 1;
+  S(kSpringboardPause) = 0;
+  std::vector<int> xs;
+  for (int n = 0; n < 400; ++n) {
+    const int b = FindSprite(6115);
+    ASSERT_GE(b, 0) << n;
+    View(SpriteX[b] - 57, SpriteY[b] - 107);  // standing on it
+    NotJumping = 1;
+    Energy = 10000;
+    Part1UpperHouse();
+    objecttest::Reap();
+    xs.push_back(X(6115));
+  }
+  EXPECT_EQ(*std::max_element(xs.begin(), xs.end()), 2158);
+  EXPECT_EQ(*std::min_element(xs.begin(), xs.end()), 1880);
+  EXPECT_EQ(std::count(xs.begin(), xs.end(), 2158), 101);
+  EXPECT_EQ(Y(6115), 1288);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Level 3's shot and extra hooks and the smart bomb, on small sprites of
 // their own.
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -881,7 +882,32 @@ namespace {
 
 using objecttest::Place;
 
-class BombOnTheWitchRows : public Part1Test {};
+class BombOnTheWitchRows : public Part1Test {
+ protected:
+  // The witch standing in her lair at x 1791, the view on her, the rest of
+  // the state fresh.
+  static void Stand(int phase, int hits, int facing) {
+    ResetSpriteTable();
+    PlacedExtraCount = 0;
+    for (int s = 0; s < kScriptSlotCount; ++s) ScriptSlots[s] = 0;
+    View(1790, 1330);
+    CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1791, 1415);
+    S(kWitchPhaseSlot) = phase;
+    S(kWitchHits) = hits;
+    S(kWitchFacingSlot) = facing;
+    EnemyEnergy = 9000;
+  }
+  static void Bomb() {
+    Level3SmartBomb();
+    objecttest::Reap();
+  }
+  static void LairFrame() {
+    Energy = 10000;
+    Part1Lair();
+    objecttest::Reap();
+    ClearBlockQueue();
+  }
+};
 
 TEST_F(BombOnTheWitchRows, FromHerLastPhaseTheBombCountsFifteenHitsAndTheFourExtrasHopOut) {
   struct Case {
@@ -892,15 +918,7 @@ TEST_F(BombOnTheWitchRows, FromHerLastPhaseTheBombCountsFifteenHitsAndTheFourExt
   const int kinds[] = {12, 21, 30, 29};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "phase " << c.phase << ", hits " << c.hits << ", facing " << c.facing);
-    ResetSpriteTable();
-    PlacedExtraCount = 0;
-    for (int s = 0; s < kScriptSlotCount; ++s) ScriptSlots[s] = 0;
-    View(1790, 1330);
-    CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1791, 1415);
-    S(kWitchPhaseSlot) = c.phase;
-    S(kWitchHits) = c.hits;
-    S(kWitchFacingSlot) = c.facing;
-    EnemyEnergy = 9000;
+    Stand(c.phase, c.hits, c.facing);
     const objecttest::Change change = objecttest::Changes([] { Level3SmartBomb(); });
     int explosions = 0;
     for (int k : change.created)
@@ -920,6 +938,50 @@ TEST_F(BombOnTheWitchRows, FromHerLastPhaseTheBombCountsFifteenHitsAndTheFourExt
       EXPECT_EQ((Place{2 * SpriteX[e] + SpriteFineX[e], SpriteY[e]}), (Place{2 * out.x + 2, out.y - 4}));
       EXPECT_EQ(SpriteLayer[e], 0);
     }
+  }
+}
+
+// A second bomb while her four extras hop (her hits at 15) steps each of them
+// on by the same lines as a frame of her lair would, at every step of its
+// rise, glide and fall. (As it lands the lair starts its bounce on its floor;
+// the bomb leaves that to the lair.)
+TEST_F(BombOnTheWitchRows, ASecondBombStepsHerHoppingExtrasOnAsHerLairDoes) {
+  const int kinds[] = {12, 21, 30, 29};
+  const Slot hops[] = {kWitchDropEnergy, kWitchDropRapidFire, kWitchDropPotion, kWitchDropDiamond};
+  const auto start = [] {
+    Stand(6, 0, 0);
+    S(kWitchFastBoltDone) = 1;
+    S(kWitchBoltState) = -10000;  // no bolt comes in these frames
+    Bomb();
+  };
+  // Each extra's step in y over one call, 0 for one that has landed by its end.
+  const auto steps = [&kinds, &hops](const std::function<void()>& step) {
+    bool hopping[4];
+    int before[4];
+    for (int i = 0; i < 4; ++i) {
+      hopping[i] = S(hops[i]) < 1000;
+      before[i] = SpriteY[LyingExtraEntry(kinds[i])];
+    }
+    step();
+    std::vector<int> out;
+    for (int i = 0; i < 4; ++i)
+      out.push_back(hopping[i] && S(hops[i]) < 1000 ? SpriteY[LyingExtraEntry(kinds[i])] - before[i] : 0);
+    return out;
+  };
+  const auto landed = [&hops] {
+    return std::all_of(std::begin(hops), std::end(hops), [](Slot s) { return S(s) == 1000; });
+  };
+  start();
+  std::vector<std::vector<int>> lair_steps;
+  for (int n = 0; n < 200 && !landed(); ++n) lair_steps.push_back(steps(LairFrame));
+  ASSERT_TRUE(landed());
+  for (std::size_t t = 0; t < lair_steps.size(); ++t) {
+    SCOPED_TRACE(testing::Message() << "second bomb after " << t << " lair frames");
+    start();
+    for (std::size_t n = 0; n < t; ++n) LairFrame();
+    ASSERT_EQ(S(kWitchHits), 15);
+    EXPECT_EQ(steps(Bomb), lair_steps[t]);
+    EXPECT_EQ(S(kWitchHits), 30);
   }
 }
 

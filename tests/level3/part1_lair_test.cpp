@@ -3,6 +3,7 @@
 // of her, her last stand, her fall through the floor and her death's sounds,
 // and the way back from the lair.
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -18,7 +19,19 @@ namespace level3test {
 // and can be shot.
 namespace {
 
-class LairRows : public Part1Test {};
+class LairRows : public Part1Test {
+ protected:
+  // Runs the lair (the hero's energy kept up) until done; the witch's place
+  // before the last frame run goes to *before. Returns the frames run.
+  static int LairUntil(const std::function<bool()>& done, int limit, objecttest::Place* before) {
+    *before = {X(6037), Y(6037)};
+    return objecttest::RunUntil(done, limit, [before] {
+      *before = {X(6037), Y(6037)};
+      Energy = 10000;
+      Part1Lair();
+    });
+  }
+};
 
 TEST_F(LairRows, WalkingRightToX1830SheBreaksTheFloorAndSinksTo1415) {
   View(1701, 1300);  // in the lair, away from her
@@ -27,15 +40,10 @@ TEST_F(LairRows, WalkingRightToX1830SheBreaksTheFloorAndSinksTo1415) {
   S(kWitchBoltHits) = 3;
   S(kWitchFacingSlot) = 1;
   const std::pair<int, int> left = Cell(213, 93), right = Cell(214, 93);
-  int last_x = X(6037);
-  const int frames = objecttest::RunUntil([] { return S(kWitchPhaseSlot) == 5; }, 40,
-                                          [&last_x] {
-                                            last_x = X(6037);
-                                            Energy = 10000;
-                                            Part1Lair();
-                                          });
+  objecttest::Place before{};
+  const int frames = LairUntil([] { return S(kWitchPhaseSlot) == 5; }, 40, &before);
   ASSERT_EQ(S(kWitchPhaseSlot), 5) << frames;
-  EXPECT_LT(last_x, 1830);
+  EXPECT_LT(before.x, 1830);
   EXPECT_GE(X(6037), 1830);
   EXPECT_LE(X(6037), 1838);
   EXPECT_EQ(Cell(213, 93), left);  // not yet
@@ -54,6 +62,43 @@ TEST_F(LairRows, WalkingRightToX1830SheBreaksTheFloorAndSinksTo1415) {
   EXPECT_EQ(S(kWitchPhaseSlot), 6);
   EXPECT_GE(Y(6037), 1415);
   EXPECT_LE(Y(6037), 1417);
+}
+
+// Patrolling right before her floor breaks, she turns at x 1882 and walks
+// back left.
+TEST_F(LairRows, PatrollingRightSheTurnsAtX1882) {
+  View(1701, 1300);
+  CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1870, 1360);
+  S(kWitchPhaseSlot) = 3;
+  S(kWitchFacingSlot) = 1;
+  objecttest::Place before{};
+  const int frames = LairUntil([] { return S(kWitchFacingSlot) == 0; }, 40, &before);
+  ASSERT_EQ(S(kWitchFacingSlot), 0) << frames;
+  EXPECT_EQ(before.x, 1880);
+  EXPECT_EQ(X(6037), 1882);
+  EXPECT_EQ(Y(6037), 1360);
+  Part1Lair();
+  EXPECT_LT(X(6037), 1882);
+  EXPECT_EQ(S(kWitchPhaseSlot), 3);
+}
+
+// Sunk through the floor (a line or two below 1415) and east of x 1788, she
+// walks in slowly; at 1788 she turns to face right, standing on line
+// 1415.
+TEST_F(LairRows, WalkingInSheStopsAtX1788OnLine1415) {
+  View(1790, 1330);
+  CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1792, 1417);
+  S(kWitchPhaseSlot) = 6;
+  S(kWitchFacingSlot) = 0;
+  S(kWitchFastBoltDone) = 1;
+  S(kWitchBoltState) = -10000;  // no bolt comes in these frames
+  objecttest::Place before{};
+  const int frames = LairUntil([] { return S(kWitchFacingSlot) == 1; }, 20, &before);
+  ASSERT_EQ(S(kWitchFacingSlot), 1) << frames;
+  EXPECT_EQ(before.y, 1417);
+  EXPECT_EQ(X(6037), 1788);
+  EXPECT_EQ(Y(6037), 1415);
+  for (int k = 6038; k <= 6041; ++k) EXPECT_EQ(objecttest::Yof(k), 1415) << k;
 }
 
 }  // namespace
