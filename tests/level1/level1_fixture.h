@@ -89,9 +89,15 @@ class Level1Test : public ::testing::Test, public rulestest::FatalStops {
   // The map of the part (the level's directory is the current one).
   void UseMapOf(int part) { Level1LoadMap(part == 3 ? "2tomb3.inc" : part == 2 ? "2tomb2.inc" : "2tomb.inc"); }
 
-  // The queued block replacements since the queue was last emptied.
+  // The queued block replacements since the queue was last emptied. Assigned
+  // rather than built from the range: GCC 12 at -O3, with the range
+  // constructor inlined into the loops of Cells and Queued, takes the
+  // vector's free for one of a pointer into the middle of a block and stops
+  // on a false -Wfree-nonheap-object.
   std::vector<BlockReplacement> Queue() const {
-    return std::vector<BlockReplacement>(BlockReplaceQueue, BlockReplaceQueue + BlockReplaceCount);
+    std::vector<BlockReplacement> queued;
+    queued.assign(BlockReplaceQueue, BlockReplaceQueue + BlockReplaceCount);
+    return queued;
   }
 };
 
