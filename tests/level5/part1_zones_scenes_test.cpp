@@ -70,6 +70,30 @@ const std::vector<ObjectRow>& Rows() {
            }
          }
        }},
+      {"cave_octopuses_go_round_the_first_100_bytes_of_the_sine_table",
+       [] {
+         // From its 99th byte (phase 98) each takes the 100th and then the
+         // first again.
+         View(300, 1300);
+         Zones();
+         const std::uint8_t* table = ImageSlots[kSineTableImage];
+         ASSERT_NE(table, nullptr);
+         ASSERT_NE(table[99], table[0]);
+         struct Octopus {
+           int key, base_y;
+           Slot phase;
+         } octopuses[] = {
+             {7887, 1180, kSineOctopus1Phase}, {7888, 1292, kSineOctopus2Phase}, {7889, 1452, kSineOctopus3Phase}};
+         for (const Octopus& o : octopuses) S(o.phase) = 98;
+         for (const int byte : {99, 0, 1}) {
+           Zones();
+           for (const Octopus& o : octopuses) {
+             SCOPED_TRACE(testing::Message() << o.key << ", byte " << byte);
+             ASSERT_TRUE(Alive(o.key));
+             EXPECT_EQ(Yof(o.key), o.base_y + static_cast<std::int8_t>(table[byte]));
+           }
+         }
+       }},
       {"lift_section_platform_lift_and_guard_monkeys_under_the_enemy_bar",
        [] {
          View(850, 320);

@@ -340,7 +340,8 @@ const std::vector<ObjectRow>& Level5Part3RoomsRows() {
          // (3774, 2501), its followers on the leader's steps 10, 15, 20, 24,
          // 28 and 32. Ended on its way back (right of x 3690), it bursts:
          // the leader at once with 215, then followers 1..4 with 216..219
-         // at the counts -6, -10, -13 and -16.
+         // at the counts -6, -10, -13 and -16, followers 5 and 6 with 220
+         // and 221 at -16 too.
          for (Slot s : {kPiranha1Lives, kPiranha2Lives, kPiranha3Lives, kPiranha4Lives, kPiranha5Lives}) S(s) = -1;
          View(3400, 2600);
          int frame = 0;
@@ -356,13 +357,20 @@ const std::vector<ObjectRow>& Level5Part3RoomsRows() {
          std::vector<int> joined;
          for (const FirstShow& f : fish) joined.push_back(1 + f.note - fish[0].note);  // the leader's step
          EXPECT_EQ(joined, (std::vector<int>{1, 10, 15, 20, 24, 28, 32}));
+         // Back past its start the leader goes, and it shows again after a
+         // pause of 50 frames, in the 51st.
+         objecttest::RunUntil([] { return FindSprite(7784) < 0; }, 600, step);
+         ASSERT_LT(FindSprite(7784), 0);
+         const int gone = frame;
+         objecttest::RunUntil([] { return FindSprite(7784) >= 0; }, 100, step);
+         EXPECT_EQ(frame - gone, 51);
          objecttest::RunUntil([] { return S(kPoolSwarmLeaderStep) > 165 && Xof(7784) > 3690; }, 600, step);
          ASSERT_GT(Xof(7784), 3690);
          S(kPoolSwarmHits) = 8;
          std::vector<int> bursts;
-         for (const FirstShow& f : FirstShows(215, 219, 20, step, [] { return S(kPoolSwarmHits); }))
+         for (const FirstShow& f : FirstShows(215, 221, 20, step, [] { return S(kPoolSwarmHits); }))
            bursts.push_back(f.key * 1000 - f.note);
-         EXPECT_EQ(bursts, (std::vector<int>{215002, 216006, 217010, 218013, 219016}));
+         EXPECT_EQ(bursts, (std::vector<int>{215002, 216006, 217010, 218013, 219016, 220016, 221016}));
          EXPECT_EQ(S(kPoolSwarmHits), -100);
        }},
       {"gauge_room_octopuses_stay_inside_their_zone_and_go_in_its_edge_bands",
