@@ -133,6 +133,29 @@ const std::vector<ObjectRow>& Rows() {
          EXPECT_FALSE(Alive(7106));
          objecttest::RunUntil([] { return Alive(7107); }, 40, Zones);
          EXPECT_EQ(Place({Xof(7107), Yof(7107)}), Place({1052, 340}));
+         // Once it stays, its sixth hit bursts it in three from key 512 on,
+         // moved on by the 3 the first monkey's burst took: 515 above it,
+         // 516 down to the left, 517 to the right; the bar goes.
+         objecttest::RunUntil([] { return S(kGuardMonkey2Blink) < 0; }, 200, Zones);
+         ASSERT_TRUE(Alive(7107));
+         S(kGuardMonkey2Hits) = 6;
+         const objecttest::Change second = Changes(Zones);
+         EXPECT_EQ(second.removed, Keys({7107}));
+         EXPECT_EQ(second.created, Keys({515, 516, 517}));
+         EXPECT_EQ(Place({Xof(515), Yof(515)}), Place({1052, 335}));
+         EXPECT_EQ(Place({Xof(516), Yof(516)}), Place({1048, 343}));
+         EXPECT_EQ(Place({Xof(517), Yof(517)}), Place({1055, 340}));
+         EXPECT_FALSE(EnemyBarShown());
+         // The lift down again, the platform's last leg runs from x 996 on to
+         // x 1124 and no further.
+         objecttest::RunUntil([] { return S(kLiftSection) == 4; }, 300, Zones);
+         ASSERT_EQ(S(kLiftSection), 4);
+         int furthest = Xof(7071);
+         for (int f = 0; f < 200; ++f) {
+           Zones();
+           furthest = std::max(furthest, Xof(7071));
+         }
+         EXPECT_EQ(furthest, 1124);
        }},
       {"captains_speech_holds_the_stick_erases_its_box_and_ends_opening_the_floor",
        [] {

@@ -4,6 +4,7 @@
 // the jellyfish halves, the mines' splinters, the darts, the arrows of the
 // cave floor, the first RS creature's shots, the girders and their chunks
 // and the bottle machine's last bursts.
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -477,6 +478,24 @@ const std::vector<ObjectRow>& Level5Part2PlacesAndBandsRows() {
          }
          EXPECT_EQ(g1, want1);
          EXPECT_EQ(g2, want2);
+       }},
+      {"cliff_platform_runs_on_line_399_between_x_2240_and_2300",
+       [] {
+         // Its two halves, 8 units apart, go back and forth on line 399
+         // from x 2240 to x 2300.
+         View(2200, 300);
+         Part2Frame();
+         ASSERT_TRUE(Alive(7071));
+         int left = Xof(7071), right = Xof(7071);
+         for (int f = 0; f < 300; ++f) {
+           Part2Frame();
+           left = std::min(left, Xof(7071));
+           right = std::max(right, Xof(7071));
+           ASSERT_EQ(Xof(7072), Xof(7071) + 8) << f;
+           ASSERT_EQ(Yof(7071), 399) << f;
+         }
+         EXPECT_EQ(left, 2240);
+         EXPECT_EQ(right, 2300);
        }},
       {"cliff_girders_drop_chunks_that_fly_left_and_burst_on_the_hero_with_their_own_keys",
        [] {
